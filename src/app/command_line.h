@@ -1,0 +1,42 @@
+#pragma once
+// The command line:
+//
+//   ironhall [--data-dir DIR] [--seed N]                    play in a window
+//   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
+//   ironhall --help | --version
+//
+// Either form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
+// what the simulated ad network does with that ad type until a script says otherwise.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/ads/ad_types.h"
+
+namespace ih {
+
+struct CommandLine {
+  enum class Mode { Window, Headless, Help, Version };
+  static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+  static constexpr std::uint32_t kDefaultSeed = 1;
+
+  Mode mode = Mode::Window;
+  std::filesystem::path script;
+  std::filesystem::path dataDir;  // empty: the platform's user data directory
+  std::optional<std::uint32_t> seed;
+  float frameTime = kDefaultFrameTime;
+  AdBehaviour interstitial = AdBehaviour::Ready;
+  AdBehaviour rewarded = AdBehaviour::Ready;
+};
+
+// Reads the arguments after the program's name. On failure returns nothing and `error` says
+// which argument is wrong; the caller prints it with the usage and exits with 2.
+std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args, std::string& error);
+
+std::string Usage();
+
+}  // namespace ih

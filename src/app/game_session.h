@@ -1,0 +1,71 @@
+#pragma once
+// Everything one run of the game needs, owned in one place: the settings store, localization,
+// the simulated ad network and the world wired to them, with the scenes registered. The
+// desktop front end and the headless runner both play through a session.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+using SceneRegistration = std::function<void(World&, const std::filesystem::path& assetsDir)>;
+
+struct SessionOptions {
+  std::filesystem::path assetsDir;  // holds i18n/ and the scene data
+  std::uint32_t seed = 1;
+  AdSimulationConfig ads;
+  bool echoLog = true;  // print every log line to standard output as it is written
+  std::string startScene = "MainMenu";
+  SceneRegistration registerScenes;  // empty: the game's own two scenes
+};
+
+class GameSession {
+ public:
+  // Opens (or creates) settings.db in dataDir, or in the platform's user data directory when
+  // dataDir is empty. Returns null, and `error` says why, when the store or the translations
+  // cannot be read; nothing stored is overwritten then.
+  static std::unique_ptr<GameSession> Open(const std::filesystem::path& dataDir, SessionOptions options,
+                                           std::string& error);
+  // The same over a store the caller provides, such as a memory store in tests.
+  static std::unique_ptr<GameSession> Create(std::unique_ptr<SettingsStore> store, SessionOptions options,
+                                             std::string& error);
+
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+  ~GameSession();
+
+  World& GetWorld() { return *world_; }
+  SettingsStore& Settings() { return *store_; }
+  Localization& GetLocalization() { return *localization_; }
+  SimulatedAdNetwork& Ads() { return *ads_; }
+  const SessionOptions& Options() const { return options_; }
+
+  // Loads the scene at once and runs frames until its start steps have run.
+  bool EnterScene(std::string_view name, float frameTime, std::string& error);
+  // Enters the start scene: the app opens on the menu.
+  bool Start(float frameTime, std::string& error) { return EnterScene(options_.startScene, frameTime, error); }
+  // Runs one frame. Returns false when an ad on screen held the game instead.
+  bool Step(const FrameInput& input, float frameTime);
+
+ private:
+  GameSession(std::unique_ptr<SettingsStore> store, SessionOptions options);
+  bool LoadTranslations(std::string& error);
+  void Wire();
+
+  SessionOptions options_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Localization> localization_;
+  std::unique_ptr<SimulatedAdNetwork> ads_;
+};
+
+}  // namespace ih

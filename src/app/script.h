@@ -1,0 +1,88 @@
+#pragma once
+// A play script: one command a line, checked whole before anything runs, so that a typing
+// mistake on line 40 is reported at once and not after a minute of play. docs/scripting.md is
+// the reference for every command; script_lexer.h gives the rules for words and quotes.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/ads/ad_types.h"
+#include "platform/settings/setting_value.h"
+
+namespace ih {
+
+enum class CommandKind {
+  Scene,
+  Frames,
+  Wait,
+  Goto,
+  Press,
+  Type,
+  Cash,
+  Set,
+  AdsBehaviour,
+  AdsFinish,
+  AdsSkip,
+  Move,
+  Look,
+  Hold,
+  Dump,
+  ExpectShown,
+  ExpectHidden,
+  ExpectInteractable,
+  ExpectDisabled,
+  ExpectText,
+  ExpectTerm,
+  ExpectKey,
+  ExpectNoKey,
+  ExpectCash,
+  ExpectLevel,
+  ExpectPoints,
+  ExpectLog,
+  ExpectCount,
+  ExpectScene,
+};
+
+// One checked command. Only the arguments its kind takes are filled.
+struct ScriptCommand {
+  int line = 0;
+  std::string text;  // the command as written, without its comment, for the run's echo
+  CommandKind kind = CommandKind::Frames;
+  std::string name;      // object, scene, settings key, tag, key name or log line
+  std::string expected;  // expected text, term or stored value as written; the text of `type`
+  int number = 0;        // frames, cash, count, level or points
+  float seconds = 0.0f;  // wait, move, hold
+  glm::vec2 axes{0.0f};  // move (joystick) and look (delta)
+  SettingValue value;    // set
+  AdType adType = AdType::Interstitial;
+  AdBehaviour adBehaviour = AdBehaviour::Ready;
+
+  bool IsExpect() const { return kind >= CommandKind::ExpectShown; }
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+};
+
+// Where a script went wrong; line 0 when the file itself could not be read.
+struct ScriptError {
+  int line = 0;
+  std::string reason;
+};
+
+// Limits that keep a mistyped number from running the game for hours.
+inline constexpr int kMaxScriptFrames = 10'000'000;
+inline constexpr float kMaxScriptSeconds = 100'000.0f;
+
+// Checks every line; on the first bad one returns false and says which line and why.
+bool ParseScript(std::string_view text, Script& script, ScriptError& error);
+bool LoadScript(const std::filesystem::path& file, Script& script, ScriptError& error);
+
+// Checks one command's words (the first is the command) and fills `command`.
+bool ParseCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error);
+
+}  // namespace ih

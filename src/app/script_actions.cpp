@@ -1,0 +1,124 @@
+// Index: finding things; goto; press and type; cash and settings; dump.
+// The commands that act on the scene the way a player, or the game itself, would.
+#include <memory>
+
+#include "app/dump_visitor.h"
+#include "app/script_runner.h"
+#include "core/game_manager.h"
+#include "platform/input/first_person_controller.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+
+namespace ih {
+
+namespace {
+
+// ---- Finding things --------------------------------------------------------------------------
+
+std::string NoObject(const std::string& name) { return "no object named \"" + name + "\" in the scene"; }
+
+// The first-person player: the game manager's, or in a scene without one, the object of that name.
+Object* FindPlayer(World& world) {
+  if (GameManager::GM && GameManager::GM->FPSPlayer) return GameManager::GM->FPSPlayer.Get();
+  return world.Find("FPSPlayer");
+}
+
+// Why a player could not use a widget on this object now, or empty when it could.
+std::string WhyUnusable(const Object& object, const Component& widget) {
+  if (!object.ActiveInScene()) return "\"" + object.name + "\" is hidden";
+  if (!widget.Enabled()) return "the " + std::string(widget.TypeName()) + " on \"" + object.name + "\" is switched off";
+  return {};
+}
+
+}  // namespace
+
+// ---- Goto ------------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Goto(const std::string& name) {
+  World& world = session_.GetWorld();
+  Object* target = world.Find(name);
+  if (!target) return CommandOutcome::Failed(NoObject(name));
+  Object* player = FindPlayer(world);
+  if (!player) return CommandOutcome::Failed("no player in the scene (no game manager and no \"FPSPlayer\")");
+  const glm::vec3 position = target->Position();
+  // The controller's own teleport also clears what it keeps of the walk, so nothing drifts on.
+  if (auto* controller = player->Get<FirstPersonController>()) {
+    controller->Teleport(position);
+  } else {
+    player->SetPosition(position);
+  }
+  return CommandOutcome::Ok();
+}
+
+// ---- Press and type --------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Press(const std::string& name) {
+  World& world = session_.GetWorld();
+  Object* object = world.Find(name);
+  if (!object) return CommandOutcome::Failed(NoObject(name));
+  Button* button = object->Get<Button>();
+  if (!button) return CommandOutcome::Failed("\"" + name + "\" has no button");
+  if (session_.Ads().IsShowing()) return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
+  if (std::string why = WhyUnusable(*object, *button); !why.empty()) return CommandOutcome::Failed(why);
+  if (!button->interactable) return CommandOutcome::Failed("the button on \"" + name + "\" is not interactable");
+
+  // The click goes through the frame's input step, exactly where a player's click lands.
+  auto clicked = std::make_shared<bool>(false);
+  world.QueueInput([target = Ref<Button>(button), clicked] {
+    if (target) *clicked = target->Click();
+  });
+  CommandOutcome outcome = RunFrames(1, FrameInput{});
+  if (outcome.ok() && !*clicked)
+    return CommandOutcome::Failed("the click on \"" + name + "\" did nothing: the button was gone or switched off");
+  return outcome;
+}
+
+CommandOutcome ScriptRunner::Type(const std::string& name, const std::string& text) {
+  Object* object = session_.GetWorld().Find(name);
+  if (!object) return CommandOutcome::Failed(NoObject(name));
+  InputField* field = object->Get<InputField>();
+  if (!field) return CommandOutcome::Failed("\"" + name + "\" has no input field");
+  if (std::string why = WhyUnusable(*object, *field); !why.empty()) return CommandOutcome::Failed(why);
+  field->SetText(text);
+  return CommandOutcome::Ok();
+}
+
+// ---- Cash and settings -----------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Cash(int cash) {
+  GameManager* manager = GameManager::GM.Get();
+  if (!manager) return CommandOutcome::Failed("no game manager in the scene (cash is set in \"GamePlay\")");
+  // The way every component of the game changes the cash: the field, then CashUpdate.
+  manager->YourCash = cash;
+  manager->CashUpdate(cash);
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::Set(const std::string& key, const SettingValue& value) {
+  SettingsStore& store = session_.Settings();
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) {
+          store.SetInt(key, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          store.SetFloat(key, v);
+        } else {
+          store.SetString(key, v);
+        }
+      },
+      value);
+  return CommandOutcome::Ok();
+}
+
+// ---- Dump ------------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Dump(const std::string& name) {
+  Object* object = session_.GetWorld().Find(name);
+  if (!object) return CommandOutcome::Failed(NoObject(name));
+  DumpObject(*object, out_);
+  out_.flush();
+  return CommandOutcome::Ok();
+}
+
+}  // namespace ih

@@ -1,0 +1,132 @@
+// Index: the run; dispatch; frames and scenes; ads.
+#include "app/script_runner.h"
+
+#include <cmath>
+
+namespace ih {
+
+ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, float frameTime)
+    : session_(session), out_(out), frameTime_(frameTime) {}
+
+// ---- The run ---------------------------------------------------------------------------------
+
+RunResult ScriptRunner::Run(const Script& script) {
+  RunResult result;
+  for (const ScriptCommand& command : script.commands) {
+    out_ << "> " << command.text << std::endl;
+    CommandOutcome outcome = Execute(command);
+    const std::string& storeError = session_.Settings().LastError();
+    if (outcome.ok() && !storeError.empty())
+      outcome = CommandOutcome::Unreadable("the settings store cannot save: " + storeError);
+    if (!outcome.ok()) {
+      result.exitCode = outcome.code;
+      result.line = command.line;
+      result.expectation = command.text;
+      result.message = std::move(outcome.message);
+      return result;
+    }
+    ++result.commandsRun;
+    if (command.IsExpect()) ++result.expectsHeld;
+    if (session_.GetWorld().App().QuitRequested() && !quitNoted_) {
+      // A window would close here; headless, the script goes on so it can check what followed.
+      quitNoted_ = true;
+      out_ << "(the game asked to quit; the headless run goes on)" << std::endl;
+    }
+  }
+  return result;
+}
+
+// ---- Dispatch --------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
+  if (c.IsExpect()) return CheckExpectation(session_, c);
+  FrameInput input;
+  switch (c.kind) {
+    case CommandKind::Scene:
+      return EnterScene(c.name);
+    case CommandKind::Frames:
+      return RunFrames(c.number, input);
+    case CommandKind::Wait:
+      return RunFrames(FramesFor(c.seconds), input);
+    case CommandKind::Move:
+      input.move = c.axes;
+      return RunFrames(FramesFor(c.seconds), input);
+    case CommandKind::Look:
+      input.look = c.axes;
+      return RunFrames(1, input);
+    case CommandKind::Hold:
+      input.keysHeld.push_back(c.name);
+      return RunFrames(FramesFor(c.seconds), input);
+    case CommandKind::Goto:
+      return Goto(c.name);
+    case CommandKind::Press:
+      return Press(c.name);
+    case CommandKind::Type:
+      return Type(c.name, c.expected);
+    case CommandKind::Cash:
+      return Cash(c.number);
+    case CommandKind::Set:
+      return Set(c.name, c.value);
+    case CommandKind::AdsBehaviour:
+    case CommandKind::AdsFinish:
+    case CommandKind::AdsSkip:
+      return Ads(c);
+    case CommandKind::Dump:
+      return Dump(c.name);
+    default:
+      return CommandOutcome::Unreadable("the runner has no action for \"" + c.text + "\"");
+  }
+}
+
+// ---- Frames and scenes -----------------------------------------------------------------------
+
+long long ScriptRunner::FramesFor(float seconds) const {
+  // A hair of tolerance keeps 0.5 s at 1/60 s a frame from becoming 31 frames through rounding.
+  return static_cast<long long>(std::ceil(static_cast<double>(seconds) / frameTime_ - 1e-4));
+}
+
+CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input) {
+  World& world = session_.GetWorld();
+  for (long long i = 0; i < count; ++i) {
+    session_.Step(input, frameTime_);
+    // A load the game asked for failed at the end of the frame: the scene data is bad.
+    if (!world.SceneError().empty())
+      return CommandOutcome::Unreadable("scene \"" + world.SceneName() + "\" cannot be loaded: " + world.SceneError());
+  }
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
+  std::string error;
+  if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
+  return CommandOutcome::Ok();
+}
+
+// ---- Ads -------------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Ads(const ScriptCommand& c) {
+  switch (c.kind) {
+    case CommandKind::AdsFinish:
+      return CloseAd(true);
+    case CommandKind::AdsSkip:
+      return CloseAd(false);
+    default:
+      session_.Ads().SetNext(c.adType, c.adBehaviour);
+      return CommandOutcome::Ok();
+  }
+}
+
+CommandOutcome ScriptRunner::CloseAd(bool watchedToEnd) {
+  SimulatedAdNetwork& ads = session_.Ads();
+  if (!ads.IsShowing()) return CommandOutcome::Failed("no ad is on screen");
+  if (watchedToEnd) {
+    ads.Finish();
+  } else {
+    ads.Skip();
+  }
+  // The ad's events reach the game at the start of the next frame; run it, so the script's
+  // next line sees what they did.
+  return RunFrames(1, FrameInput{});
+}
+
+}  // namespace ih

@@ -1,0 +1,73 @@
+#pragma once
+// Plays a checked script against a game session, one command after another, and stops at the
+// first command that fails. Each command is echoed as "> COMMAND" before it runs, so the log
+// lines the game writes meanwhile read under the command that caused them.
+//
+// A name the scene does not have fails the command with exit code 1, for actions (press, type,
+// goto, dump) as for expects: the scene may simply not have that object yet, and the script's
+// line says where. Exit code 2 is kept for what cannot be read: a scene that fails to load,
+// and a settings store that refuses writes.
+
+#include <ostream>
+#include <string>
+
+#include "app/exit_codes.h"
+#include "app/game_session.h"
+#include "app/script.h"
+
+namespace ih {
+
+struct RunResult {
+  int exitCode = kExitPassed;
+  int line = 0;             // the failing command's line; 0 when the run passed
+  std::string expectation;  // the failing command as written
+  std::string message;      // what was found, or why the command could not run
+  int commandsRun = 0;
+  int expectsHeld = 0;
+};
+
+// What one command came to.
+struct CommandOutcome {
+  int code = kExitPassed;
+  std::string message;
+
+  static CommandOutcome Ok() { return {}; }
+  static CommandOutcome Failed(std::string why) { return {kExitFailed, std::move(why)}; }
+  static CommandOutcome Unreadable(std::string why) { return {kExitUnreadable, std::move(why)}; }
+  bool ok() const { return code == kExitPassed; }
+};
+
+class ScriptRunner {
+ public:
+  // Echoes and dumps go to `out`. Every frame lasts `frameTime` seconds of unscaled time.
+  ScriptRunner(GameSession& session, std::ostream& out, float frameTime);
+
+  RunResult Run(const Script& script);
+  CommandOutcome Execute(const ScriptCommand& command);
+
+ private:
+  // Frames (script_runner.cpp).
+  CommandOutcome RunFrames(long long count, const FrameInput& input);
+  long long FramesFor(float seconds) const;
+  CommandOutcome EnterScene(const std::string& name);
+  CommandOutcome Ads(const ScriptCommand& command);
+  CommandOutcome CloseAd(bool watchedToEnd);
+
+  // Acting on the scene (script_actions.cpp).
+  CommandOutcome Goto(const std::string& name);
+  CommandOutcome Press(const std::string& name);
+  CommandOutcome Type(const std::string& name, const std::string& text);
+  CommandOutcome Cash(int cash);
+  CommandOutcome Set(const std::string& key, const SettingValue& value);
+  CommandOutcome Dump(const std::string& name);
+
+  GameSession& session_;
+  std::ostream& out_;
+  float frameTime_;
+  bool quitNoted_ = false;
+};
+
+// Checks one expect command against the session (script_expect.cpp).
+CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& command);
+
+}  // namespace ih

@@ -1,0 +1,155 @@
+#include "core/game_manager.h"
+
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "ads/game_play_reward.h"
+#include "decoration/advertiser_script.h"
+#include "decoration/gym_name.h"
+#include "platform/core/world.h"
+#include "platform/input/first_person_controller.h"
+#include "platform/settings/settings_store.h"
+#include "stock/protenshop.h"
+#include "stock/shop_system.h"
+
+namespace ih {
+
+Ref<GameManager> GameManager::GM;
+
+namespace {
+// A new game's customers arrive this many seconds apart until billboards shorten it.
+constexpr float kNewGameCustomerInterval = 20.0f;
+}  // namespace
+
+// ---- Creation and start ----------------------------------------------------------------------
+
+void GameManager::OnCreate() {
+  // A game left from the pause panel comes back here with the time still held.
+  GetWorld().GetTime().SetTimeScale(1.0f);
+  if (!GM) GM = this;
+  if (GetWorld().Settings()->GetInt("FirstInstal", 0) == 0) {
+    StartNewGame();
+  } else {
+    ContinueGame();
+  }
+}
+
+void GameManager::StartNewGame() {
+  if (FPSPlayer && PlayerPosition) {
+    const glm::vec3 start = PlayerPosition->Position();
+    if (auto* controller = FPSPlayer->Get<FirstPersonController>()) {
+      controller->Teleport(start);
+    } else {
+      FPSPlayer->SetPosition(start);
+    }
+  }
+  if (InventeryStore) InventeryStore->CustomerSpwnTimer = kNewGameCustomerInterval;
+  GetWorld().Settings()->SetFloat("CustomerSpwnTimer", kNewGameCustomerInterval);
+  Show(FPSPlayer);
+  CashUpdate(YourCash);
+}
+
+void GameManager::ContinueGame() {
+  Show(FPSPlayer);
+  Hide(BuildGate);
+  YourCash = GetWorld().Settings()->GetInt("cash", 0);
+  CashUpdate(YourCash);
+  if (GetWorld().Settings()->GetInt("UnlockProtenShop", 0) == 1) Hide(shopObject);
+}
+
+void GameManager::OnStart() {
+  ProgressGetValuePrefab();
+  if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
+}
+
+// ---- Cash, points and level ------------------------------------------------------------------
+
+void GameManager::CashUpdate(int Cash) {
+  GetWorld().Settings()->SetInt("cash", Cash);
+  const std::string shown = std::to_string(Cash);
+  for (const Ref<Text>& text : CashText)
+    if (text) text->SetText(shown);
+}
+
+void GameManager::ProgressGetValuePrefab() {
+  Point = GetWorld().Settings()->GetInt("Points", 0);
+  Level = GetWorld().Settings()->GetInt("Level", 0);
+  ShowProgress();
+  if (Level >= kBrandingLevel) OpenBrandingButtons();
+}
+
+void GameManager::Progress(int point) {
+  SettingsStore& store = *GetWorld().Settings();
+  Point += point;
+  store.SetInt("Points", Point);
+  // One call raises the level by one at most; what is left over stays for the next call.
+  if (Point > kPointsPerLevel) {
+    ++Level;
+    Point -= kPointsPerLevel;
+    store.SetInt("Points", Point);
+    store.SetInt("Level", Level);
+    OpenBrandingButtons();
+  }
+  ShowProgress();
+}
+
+void GameManager::ShowProgress() {
+  if (Pointtext) Pointtext->SetText(std::to_string(Point));
+  if (Leveltext) Leveltext->SetText(std::to_string(Level));
+}
+
+void GameManager::OpenBrandingButtons() {
+  if (uiButton.AdvertiseButton) uiButton.AdvertiseButton->interactable = true;
+  if (uiButton.JymButton) uiButton.JymButton->interactable = true;
+}
+
+// ---- Fields ----------------------------------------------------------------------------------
+
+void GameManager::Fields(FieldVisitor& v) {
+  v.Visit("rewardedAdObj", rewardedAdObj);
+  v.Visit("gymName", gymName);
+  v.Visit("YourCash", YourCash);
+  v.Visit("CashText", CashText);
+  v.Visit("Pointtext", Pointtext);
+  v.Visit("Leveltext", Leveltext);
+  v.Visit("uiPanel", uiPanel);
+  v.Visit("TutorialText", TutorialText);
+  v.Visit("Notificationtext", Notificationtext);
+  v.Visit("BlackImage", BlackImage);
+  v.Visit("uiButton", uiButton);
+  v.Visit("PickObjectPosition", PickObjectPosition);
+  v.Visit("PickUpObject", PickUpObject);
+  v.Visit("IsPickup", IsPickup);
+  v.Visit("throwForce", throwForce);
+  v.Visit("CurShopPanel", CurShopPanel);
+  v.Visit("FPSCamera", FPSCamera);
+  v.Visit("FPSPlayer", FPSPlayer);
+  v.Visit("JoyStick", JoyStick);
+  v.Visit("slider", slider);
+  v.Visit("PlayerPosition", PlayerPosition);
+  v.Visit("CustomerObject", CustomerObject);
+  v.Visit("buildingPanel", buildingPanel);
+  v.Visit("LoadingCam", LoadingCam);
+  v.Visit("sparyPartical", sparyPartical);
+  v.Visit("SparyObject", SparyObject);
+  v.Visit("sprayBottle", sprayBottle);
+  v.Visit("InventeryStore", InventeryStore);
+  v.Visit("AdloadingOBJ", AdloadingOBJ);
+  v.Visit("isloadingAd", isloadingAd);
+  v.Visit("adTimer", adTimer);
+  v.Visit("isadshown", isadshown);
+  v.Visit("CashImage", CashImage);
+  v.Visit("computerIndex", computerIndex);
+  v.Visit("Camer", Camer);
+  v.Visit("BuildGate", BuildGate);
+  v.Visit("shopObject", shopObject);
+  v.Visit("BuildObject", BuildObject);
+  v.Visit("IsSprayPick", IsSprayPick);
+  v.Visit("spraysound", spraysound);
+  v.Visit("Level", Level);
+  v.Visit("Point", Point);
+  v.Visit("shopItem", shopItem);
+  v.Visit("MachineObjects", MachineObjects);
+}
+
+}  // namespace ih

@@ -1,0 +1,111 @@
+#pragma once
+// The centre of the game scene: cash, points and level, the screen's panels and context
+// buttons, what the player carries, and the general buttons of the game screen.
+//
+// Index of the operations and the files that hold them:
+//   game_manager.cpp           creation and start steps, cash, points and level
+//   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
+//   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
+//   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
+
+#include <string>
+#include <vector>
+
+#include "core/ui_button.h"
+#include "core/ui_panel.h"
+#include "platform/core/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ih {
+
+class GamePlayReward;
+class GymName;
+class ShopSystem;
+class AdvertiserScript;
+class Protenshop;
+class ParticleSystem;
+class AudioSource;
+
+class GameManager : public ComponentOf<GameManager> {
+ public:
+  static constexpr const char* kTypeName = "GameManager";
+  // The level rule: above this many points the level rises by one and this many are used up.
+  static constexpr int kPointsPerLevel = 150;
+  // From this level on the gym naming and billboard entries of the computer menu open.
+  static constexpr int kBrandingLevel = 2;
+
+  static Ref<GameManager> GM;
+  Ref<GamePlayReward> rewardedAdObj;
+  Ref<GymName> gymName;
+  int YourCash = 0;
+  std::vector<Ref<Text>> CashText;
+  Ref<Text> Pointtext;
+  Ref<Text> Leveltext;
+  UIPanel uiPanel;
+  Ref<LocalizedText> TutorialText;
+  Ref<LocalizedText> Notificationtext;
+  Ref<Object> BlackImage;
+  UIButton uiButton;
+  Ref<Object> PickObjectPosition;
+  Ref<Object> PickUpObject;
+  bool IsPickup = false;
+  int throwForce = 0;
+  int CurShopPanel = 0;
+  Ref<Object> FPSCamera;
+  Ref<Object> FPSPlayer;
+  Ref<Object> JoyStick;
+  Ref<Image> slider;
+  Ref<Object> PlayerPosition;
+  Ref<Object> CustomerObject;
+  Ref<Object> buildingPanel;
+  Ref<Object> LoadingCam;
+  Ref<ParticleSystem> sparyPartical;
+  Ref<Object> SparyObject;
+  Ref<Object> sprayBottle;
+  Ref<ShopSystem> InventeryStore;
+  Ref<Object> AdloadingOBJ;
+  bool isloadingAd = false;
+  float adTimer = 0.0f;
+  bool isadshown = false;
+  Ref<Object> CashImage;
+  int computerIndex = 0;
+  Ref<AdvertiserScript> Camer;
+  Ref<Object> BuildGate;
+  Ref<Object> shopObject;
+  Ref<Object> BuildObject;
+  bool IsSprayPick = false;
+  Ref<AudioSource> spraysound;
+  int Level = 0;
+  int Point = 0;
+  Ref<Protenshop> shopItem;
+  Ref<Object> MachineObjects;
+
+  void CashUpdate(int Cash);
+  void Progress(int point);
+  void ProgressGetValuePrefab();
+  void UIBtn(int index);
+  void ShopPanelBtn(int index);
+  void computerOnBtn();
+  void ComputerMenuBtn(int index);
+  void BuyBuilding();
+  void BuildingPanelOff();
+  void PickUp();
+  void DropObject();
+  void PlaceShopItem();
+  void GarbageRemoveButton();
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void StartNewGame();
+  void ContinueGame();
+  void ShowProgress();
+  void OpenBrandingButtons();
+};
+
+}  // namespace ih

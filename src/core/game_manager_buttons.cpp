@@ -1,0 +1,86 @@
+#include <cstddef>
+
+#include "ads/ads_manager.h"
+#include "core/game_manager.h"
+#include "decoration/advertiser_script.h"
+#include "decoration/gym_name.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+namespace {
+// The computer menu's entry that starts the gym naming instead of opening a page.
+constexpr int kGymNamingEntry = 1;
+// The computer menu's billboard page, which looks through the billboard cameras.
+constexpr int kBillboardEntry = 2;
+
+// Scene data names the pages; an index it does not have is a wiring fault, not a reason to crash.
+const Ref<Object>* PageAt(const std::vector<Ref<Object>>& pages, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return nullptr;
+  return &pages[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+void GameManager::UIBtn(int index) {
+  switch (index) {
+    case 0:  // pause
+      Show(uiPanel.PausedPanel);
+      Hide(JoyStick);
+      Hide(FPSPlayer);
+      Show(LoadingCam);
+      if (auto* ads = AdsManager::adsManager.Get()) ads->Adloading();
+      GetWorld().GetTime().SetTimeScale(0.0f);
+      break;
+    case 1:  // resume
+      Show(FPSPlayer);
+      Hide(LoadingCam);
+      Hide(uiPanel.PausedPanel);
+      Show(JoyStick);
+      GetWorld().GetTime().SetTimeScale(1.0f);
+      break;
+    case 2:  // back to the menu; the menu puts the time scale back itself
+      GetWorld().LoadScene("MainMenu");
+      break;
+    default:
+      break;
+  }
+}
+
+void GameManager::ShopPanelBtn(int index) {
+  if (const Ref<Object>* page = PageAt(uiPanel.shopPanel, CurShopPanel)) Hide(*page);
+  CurShopPanel = index;
+  if (const Ref<Object>* page = PageAt(uiPanel.shopPanel, index)) Show(*page);
+}
+
+void GameManager::computerOnBtn() {
+  if (computerIndex != 0) {
+    Show(uiPanel.ProtenshopPanel);
+    return;
+  }
+  // The office computer stays locked until the cleaning tutorial is done; the tutorial text
+  // already says what is left to clean.
+  if (GetWorld().Settings()->GetInt("tutrialComplete", 0) != 1) {
+    Show(uiPanel.TutorialPanel);
+    return;
+  }
+  Hide(uiPanel.NotificationImage);
+  Hide(uiButton.Computerbtn);
+  Show(uiPanel.ComputerOnScreen);
+  GetWorld().Settings()->SetInt("computerscreen", 1);
+}
+
+void GameManager::ComputerMenuBtn(int index) {
+  if (index == kGymNamingEntry) {
+    if (auto* naming = gymName.Get()) naming->NamePanelActive();
+    return;
+  }
+  if (const Ref<Object>* page = PageAt(uiPanel.ComputerMenuPanels, index)) Show(*page);
+  if (index != kBillboardEntry) return;
+  Hide(FPSPlayer);
+  Hide(uiPanel.ComputerOnScreen);
+  Hide(JoyStick);
+  if (auto* billboards = Camer.Get(); billboards && !billboards->Cameras.empty()) Show(billboards->Cameras[0]);
+}
+
+}  // namespace ih

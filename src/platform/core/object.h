@@ -1,0 +1,119 @@
+#pragma once
+// A scene object: name, tag, own active flag, parent and children, transform and components.
+// It is active in the scene when it and all of its parents are active and it is no template.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/transform.h"
+
+namespace ih {
+
+class World;
+
+class Object {
+ public:
+  Object(World& world, std::string name);
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  std::string name;
+  std::string tag;
+  Transform transform;  // relative to the parent
+
+  World& GetWorld() const { return *world_; }
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInScene() const;
+  // Showing or hiding runs OnEnable or OnDisable on every component whose state it changes.
+  void SetActive(bool active);
+  bool IsTemplate() const;
+  bool IsDestroyed() const { return destroyed_; }
+
+  Object* Parent() const { return parent_; }
+  const std::vector<Object*>& Children() const { return children_; }
+  Object* FindChild(std::string_view childName) const;  // depth first, below this object
+  void SetParent(Object* parent, bool keepWorldPlacement = true);
+
+  // World placement, derived through the parents.
+  glm::mat4 WorldMatrix() const;
+  glm::vec3 Position() const;
+  glm::quat Rotation() const;
+  void SetPosition(glm::vec3 worldPosition);
+  void SetRotation(glm::quat worldRotation);
+  glm::vec3 Forward() const;  // +z: scene data faces objects down +z; the renderer converts
+  glm::vec3 Up() const;
+  glm::vec3 Right() const;
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AddComponent(std::move(component));
+    return ref;
+  }
+  Component& AddComponent(std::unique_ptr<Component> component);
+  template <class T>
+  T* Get() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  template <class T>
+  bool Has() const {
+    return Get<T>() != nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class World;
+  friend std::weak_ptr<const void> LifeOf(const Object*);
+  void PropagateActivation();
+
+  World* world_;
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
+  bool activeSelf_ = true;
+  bool isTemplate_ = false;
+  bool survivesLoad_ = false;
+  bool destroyed_ = false;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t creationOrder_ = 0;
+};
+
+template <class T>
+T* ResolveOn(Object* object) {
+  if (!object) return nullptr;
+  if constexpr (std::is_same_v<T, Object>) {
+    return object;
+  } else {
+    return object->Get<T>();
+  }
+}
+
+template <class T>
+void FieldVisitor::Visit(std::string_view name, Ref<T>& ref) {
+  RefField field;
+  if (T* target = ref.Get()) {
+    if constexpr (std::is_same_v<T, Object>) {
+      field.target = target;
+    } else {
+      field.target = &target->GetObject();
+    }
+  }
+  field.bind = [&ref](Object* object) {
+    T* target = ResolveOn<T>(object);
+    ref = Ref<T>(target);
+    return target != nullptr || object == nullptr;
+  };
+  if constexpr (requires { T::kTypeName; }) field.typeName = T::kTypeName;
+  VisitRef(name, field);
+}
+
+}  // namespace ih

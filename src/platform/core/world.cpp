@@ -1,0 +1,290 @@
+// Index: construction; objects; activation hooks; the frame; freeing; scenes.
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/physics/physics_world.h"
+
+namespace ih {
+
+World::World() : physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+World::~World() {
+  // Free everything while physics and the timers still exist, so nothing outlives its owner.
+  for (auto& object : objects_) object->destroyed_ = true;
+  for (Component* component : components_) {
+    timers_.CancelOwner(*component);
+    physics_->OnComponentRemoved(*component);
+  }
+  components_.clear();
+  objects_.clear();
+}
+
+// ---- Objects ---------------------------------------------------------------------------------
+
+Object& World::Create(std::string name, Object* parent) {
+  objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+  Object& object = *objects_.back();
+  object.creationOrder_ = nextCreationOrder_++;
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+  }
+  return object;
+}
+
+Object& World::MakeTemplate(std::string name) {
+  Object& object = Create(std::move(name));
+  object.isTemplate_ = true;
+  return object;
+}
+
+void World::Destroy(Object& object) {
+  if (object.destroyed_) return;
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->destroyed_ = true;
+    for (Object* child : o->children_) stack.push_back(child);
+  }
+  destroyed_.push_back(&object);
+}
+
+void World::KeepAcrossSceneLoads(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->survivesLoad_ = true;
+}
+
+Object* World::Find(std::string_view name) const {
+  Object* found = nullptr;
+  for (const auto& object : objects_) {
+    if (object->destroyed_ || object->name != name) continue;
+    if (!object->IsTemplate()) return object.get();
+    if (!found) found = object.get();
+  }
+  return found;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<Object*> found;
+  for (const auto& object : objects_)
+    if (!object->destroyed_ && object->tag == tag && object->ActiveInScene()) found.push_back(object.get());
+  return found;
+}
+
+void World::Build(const std::function<void(World&)>& build) {
+  const std::size_t first = objects_.size();
+  building_ = true;
+  build(*this);
+  building_ = false;
+  ActivateBuilt(first);
+}
+
+// ---- Activation hooks ------------------------------------------------------------------------
+
+void World::OnComponentAdded(Component& component) {
+  components_.push_back(&component);
+  physics_->OnComponentAdded(component);
+  if (!building_) Enter(component);
+}
+
+void World::Enter(Component& component) {
+  Object& object = component.GetObject();
+  if (object.destroyed_ || !object.ActiveInScene()) return;
+  if (!component.created_) {
+    component.created_ = true;
+    component.OnCreate();
+  }
+  if (component.enabled_ && !component.enableDelivered_ && object.ActiveInScene() && !object.destroyed_) {
+    component.enableDelivered_ = true;
+    component.OnEnable();
+  }
+}
+
+void World::Leave(Component& component) {
+  if (!component.enableDelivered_) return;
+  component.enableDelivered_ = false;
+  timers_.CancelAll(component, true);  // routines end when their object is hidden
+  component.OnDisable();
+}
+
+void World::OnEnabledChanged(Component& component) {
+  if (building_) return;
+  if (component.enabled_) {
+    Enter(component);
+  } else {
+    Leave(component);
+  }
+}
+
+void World::OnActivationChanged(Object& object) {
+  if (building_) return;
+  // Visit the subtree first, then deliver, so a hook that reshapes the tree cannot derail us.
+  std::vector<Object*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (Object* child : subtree[i]->children_) subtree.push_back(child);
+  for (Object* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& component = *o->components_[i];
+      if (o->ActiveInScene() && !o->destroyed_) {
+        Enter(component);
+      } else {
+        Leave(component);
+      }
+    }
+  }
+}
+
+void World::ActivateBuilt(std::size_t firstObject) {
+  std::vector<Component*> built;
+  for (std::size_t i = firstObject; i < objects_.size(); ++i)
+    for (auto& component : objects_[i]->components_) built.push_back(component.get());
+  for (Component* component : built) {
+    Object& object = component->GetObject();
+    if (!component->created_ && object.ActiveInScene() && !object.destroyed_) {
+      component->created_ = true;
+      component->OnCreate();
+    }
+  }
+  for (Component* component : built) Enter(*component);
+}
+
+// ---- The frame -------------------------------------------------------------------------------
+
+void World::Step(const FrameInput& input, float unscaledSeconds) {
+  if (hold_ && hold_(unscaledSeconds)) return;  // an ad covers the game and holds its time
+  time_.Advance(unscaledSeconds);
+  RunInput(input);   // 1. input, platform events and the button clicks of this frame
+  RunStarts();       // 2. start steps of components that have not started
+  RunPhysics();      // 3. fixed steps of scaled time: bodies, then triggers
+  RunFrameSteps();   // 4. per-frame steps in creation order
+  RunTimers();       // 5. due timers in due-time order
+  FreeDestroyed();   // 6. free what was destroyed during the frame
+  ApplySceneLoad();  // 7. a requested scene load takes effect
+}
+
+void World::QueueInput(std::function<void()> action) { inputQueue_.push_back(std::move(action)); }
+
+void World::RunInput(const FrameInput& input) {
+  if (platformEvents_) platformEvents_();
+  std::vector<std::function<void()>> actions;
+  actions.swap(inputQueue_);
+  for (auto& action : actions) action();
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.enableDelivered_ && component.started_ && !component.GetObject().destroyed_)
+      component.OnInput(input);
+  }
+}
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.started_ || !component.enableDelivered_ || component.GetObject().destroyed_) continue;
+    component.started_ = true;
+    component.OnStart();
+  }
+}
+
+void World::RunPhysics() {
+  physicsDebt_ += time_.DeltaTime();
+  // A small tolerance keeps 0.02 s of float frame times from losing a step to rounding.
+  while (physicsDebt_ + 1e-6 >= kFixedStep) {
+    physicsDebt_ -= kFixedStep;
+    physics_->Step(kFixedStep);
+  }
+  if (physicsDebt_ < 0.0) physicsDebt_ = 0.0;
+}
+
+void World::RunFrameSteps() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.enableDelivered_ && component.started_ && !component.GetObject().destroyed_)
+      component.OnFrame();
+  }
+}
+
+void World::RunTimers() {
+  timers_.RunDue(time_.ScaledTime(), [](const Component& owner) { return !owner.GetObject().IsDestroyed(); });
+}
+
+// ---- Freeing ---------------------------------------------------------------------------------
+
+void World::FreeDestroyed() {
+  while (!destroyed_.empty()) {
+    std::vector<Object*> roots;
+    roots.swap(destroyed_);
+    for (Object* root : roots) FreeObject(*root);
+  }
+  std::erase_if(components_, [](Component* c) { return c->GetObject().destroyed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+}
+
+void World::FreeObject(Object& root) {
+  std::vector<Object*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (Object* child : subtree[i]->children_) subtree.push_back(child);
+  for (Object* o : subtree) {
+    for (auto& component : o->components_) {
+      if (component->enableDelivered_) {
+        component->enableDelivered_ = false;
+        component->OnDisable();
+      }
+      timers_.CancelOwner(*component);
+      physics_->OnComponentRemoved(*component);
+    }
+  }
+  if (root.parent_ && !root.parent_->destroyed_) std::erase(root.parent_->children_, &root);
+}
+
+// ---- Scenes ----------------------------------------------------------------------------------
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool World::HasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
+}
+
+void World::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+  loadPending_ = true;
+}
+
+void World::ApplySceneLoad() {
+  if (!loadPending_) return;
+  loadPending_ = false;
+  std::string error;
+  if (!LoadSceneNow(pendingScene_, error)) log_.Line(error);
+}
+
+void World::ClearScene() {
+  for (auto& object : objects_) {
+    Object* root = object.get();
+    while (root->parent_) root = root->parent_;
+    if (!root->survivesLoad_) Destroy(*object);
+  }
+  FreeDestroyed();
+}
+
+bool World::LoadSceneNow(std::string_view name, std::string& error) {
+  auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
+  if (scene == scenes_.end()) {
+    error = "no scene named \"" + std::string(name) + "\"";
+    sceneError_ = error;
+    return false;
+  }
+  SceneBuilder builder = scene->second;  // the builder may register scenes; keep our own copy
+  ClearScene();
+  sceneName_ = std::string(name);
+  bool built = true;
+  Build([&](World& world) { built = builder(world, error); });
+  sceneError_ = built ? std::string() : error;
+  return built;
+}
+
+}  // namespace ih

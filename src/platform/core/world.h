@@ -1,0 +1,131 @@
+#pragma once
+// The running engine: the scene's objects, the frame function, time and timers, physics,
+// scene loading and the services the game asks of the platform.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/app_services.h"
+#include "platform/app/random_source.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/time.h"
+#include "platform/core/timers.h"
+#include "platform/input/frame_input.h"
+
+namespace ih {
+
+class PhysicsWorld;
+class SettingsStore;
+class Localization;
+class AdsPackage;
+
+// Builds a scene's objects into the world; returns false with a message naming what is wrong.
+using SceneBuilder = std::function<bool(World&, std::string& error)>;
+
+class World {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // Objects. Objects made while a scene is built get their hooks when the build ends.
+  Object& Create(std::string name, Object* parent = nullptr);
+  Object& MakeTemplate(std::string name);
+  Object& Spawn(const Object& source, glm::vec3 position, glm::quat rotation, Object* parent = nullptr);
+  void Destroy(Object& object);
+  void KeepAcrossSceneLoads(Object& object);
+  Object* Find(std::string_view name) const;
+  std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+
+  // Fixture scenes: build objects inside, and the creation and enable steps run after.
+  void Build(const std::function<void(World&)>& build);
+  bool Building() const { return building_; }
+
+  // Scenes by name; a load takes effect at the end of the frame.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  void LoadScene(std::string name);
+  bool LoadSceneNow(std::string_view name, std::string& error);
+  const std::string& SceneName() const { return sceneName_; }
+  const std::string& SceneError() const { return sceneError_; }
+
+  // The frame, in the engine's order; see Step in world.cpp.
+  void Step(const FrameInput& input, float unscaledSeconds);
+  // Work for step 1 of the next frame, such as a button click from the front end or a script.
+  void QueueInput(std::function<void()> action);
+  // While this returns true the game is held (an ad covers it); it is given the unscaled time.
+  void SetHold(std::function<bool(float)> hold) { hold_ = std::move(hold); }
+  // Platform events (ads closing) delivered on the main thread at the start of a frame.
+  void SetPlatformEvents(std::function<void()> deliver) { platformEvents_ = std::move(deliver); }
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  TimerQueue& Timers() { return timers_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  Log& GetLog() { return log_; }
+  RandomSource& Random() { return random_; }
+  AppServices& App() { return app_; }
+
+  // Services owned by the application; a test may leave any of them empty.
+  SettingsStore* Settings() const { return settings_; }
+  void SetSettings(SettingsStore* settings) { settings_ = settings; }
+  Localization* GetLocalization() const { return localization_; }
+  void SetLocalization(Localization* localization) { localization_ = localization; }
+  AdsPackage* Ads() const { return ads_; }
+  void SetAds(AdsPackage* ads) { ads_ = ads; }
+
+  // Engine internals used by Object and Component.
+  void OnComponentAdded(Component& component);
+  void OnActivationChanged(Object& object);
+  void OnEnabledChanged(Component& component);
+
+ private:
+  void RunInput(const FrameInput& input);
+  void RunStarts();
+  void RunPhysics();
+  void RunFrameSteps();
+  void RunTimers();
+  void FreeDestroyed();
+  void ApplySceneLoad();
+
+  void ActivateBuilt(std::size_t firstObject);
+  void Enter(Component& component);
+  void Leave(Component& component);
+  void FreeObject(Object& object);
+  void ClearScene();
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Component*> components_;  // creation order, the order of every hook pass
+  std::vector<Object*> destroyed_;
+  std::vector<std::function<void()>> inputQueue_;
+  std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  std::string pendingScene_;
+  std::string sceneName_;
+  std::string sceneError_;
+  std::function<bool(float)> hold_;
+  std::function<void()> platformEvents_;
+  bool building_ = false;
+  bool loadPending_ = false;
+  std::uint64_t nextCreationOrder_ = 0;
+  double physicsDebt_ = 0.0;
+
+  Time time_;
+  TimerQueue timers_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  Log log_;
+  RandomSource random_;
+  AppServices app_{log_};
+  SettingsStore* settings_ = nullptr;
+  Localization* localization_ = nullptr;
+  AdsPackage* ads_ = nullptr;
+};
+
+}  // namespace ih

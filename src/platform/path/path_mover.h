@@ -1,0 +1,76 @@
+#pragma once
+// Walks its object along a waypoint path at a steady speed on scaled game time, turning it
+// about the vertical axis to face where it walks.
+//
+// It is in one of three states. Running: it walks toward the next waypoint. Paused: it stands
+// until Resume. Off: it stands until it is started, by StartMoving or, when `startOnEnable`
+// is set, by its object becoming active. Starting never rewinds: the mover goes on from where
+// it stands toward the waypoints still ahead. Only a new path (SetPath) begins at waypoint 0.
+// A navigation agent on the same object that is switched off, or a time scale of 0, holds a
+// running mover in place without changing its state.
+
+#include "platform/core/object.h"
+#include "platform/path/waypoint_path.h"
+
+namespace ih {
+
+enum class MoverState { Off, Running, Paused };
+
+class PathMover : public ComponentOf<PathMover> {
+ public:
+  static constexpr const char* kTypeName = "PathMover";
+  Ref<WaypointPath> path;
+  float speed = 1.5f;  // metres per second
+  bool startOnEnable = true;
+  bool loop = false;  // after the last waypoint, head for the first again
+
+  // Follows this path from its first waypoint. A mover on an active object starts at once,
+  // since no activation is coming to start it; on a hidden object it waits to be started.
+  void SetPath(Ref<WaypointPath> newPath);
+  // Runs toward the waypoints still ahead; does nothing without a path or with none ahead.
+  void StartMoving();
+  void Pause();   // a running mover stands until Resume
+  void Resume();  // a paused mover runs again
+  void TurnOff() { run_.state = MoverState::Off; }
+
+  MoverState State() const { return run_.state; }
+  // Under way: running with waypoints ahead (a switched-off agent or a still clock may hold it).
+  bool IsMoving() const { return run_.state == MoverState::Running && !IsFinished(); }
+  bool IsPaused() const { return run_.state == MoverState::Paused; }
+  // It has reached the last waypoint of its path; a looping mover only finishes an empty one.
+  bool IsFinished() const;
+  // The index of the waypoint it is heading for; the path's count once finished.
+  int NextWaypoint() const { return run_.next; }
+
+  // A spawned copy takes the path and tuning, and starts off at waypoint 0 like a new mover.
+  std::unique_ptr<Component> Clone() const override {
+    auto copy = std::make_unique<PathMover>(*this);
+    copy->run_ = {};
+    return copy;
+  }
+
+  void Fields(FieldVisitor& v) override {
+    v.Visit("path", path);
+    v.Visit("speed", speed);
+    v.Visit("startOnEnable", startOnEnable);
+    v.Visit("loop", loop);
+  }
+
+ protected:
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  bool HeldByAgent() const;
+  void Walk(const WaypointPath& route, float distance);
+  void Face(glm::vec3 direction);
+  void Arrive(const WaypointPath& route);
+
+  struct Run {
+    MoverState state = MoverState::Off;
+    int next = 0;
+  };
+  Run run_;
+};
+
+}  // namespace ih

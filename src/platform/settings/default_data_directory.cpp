@@ -1,0 +1,31 @@
+#include "platform/settings/default_data_directory.h"
+
+#include <cstdlib>
+
+namespace ih {
+namespace {
+
+std::filesystem::path AbsoluteVariable(const EnvironmentLookup& lookup, const char* name) {
+  const char* value = lookup(name);
+  if (!value || *value == '\0') return {};
+  std::filesystem::path path(value);
+  return path.is_absolute() ? path : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDirectory(const EnvironmentLookup& lookup) {
+  if (std::filesystem::path data = AbsoluteVariable(lookup, "XDG_DATA_HOME"); !data.empty()) {
+    return data / "ironhall";
+  }
+  if (std::filesystem::path home = AbsoluteVariable(lookup, "HOME"); !home.empty()) {
+    return home / ".local" / "share" / "ironhall";
+  }
+  return {};
+}
+
+std::filesystem::path DefaultDataDirectory() {
+  return DefaultDataDirectory([](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace ih

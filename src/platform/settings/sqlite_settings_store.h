@@ -1,0 +1,94 @@
+#pragma once
+// The real settings store: one SQLite file, settings.db, in the data directory.
+//
+// Reads are answered from a copy in memory, loaded when the store opens and updated by every
+// write. Every write is committed to the file before it returns. If the disk refuses a write, the
+// value stays in memory so the game goes on, LastError() says what failed, and the write is tried
+// again before each later write, so the file catches up as soon as the disk takes writes again.
+//
+// Opening refuses, with a message naming the file, and without overwriting anything, when:
+//   - the file is not a settings store (another program's file, or SQLite with other tables);
+//   - another running copy of the game holds the store;
+//   - the data directory cannot be created or written.
+// A damaged store is renamed to settings.db.damaged-<UTC time>, never deleted, and opening
+// refuses with a message naming both files. Starting afresh there and then would look to the
+// player as if the game had lost their progress; refusing tells them once, and the next start
+// begins a new store beside the kept copy.
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/settings/memory_settings_store.h"
+#include "platform/settings/settings_store.h"
+#include "platform/settings/sqlite_handle.h"
+#include "platform/settings/store_lock.h"
+
+namespace ih {
+
+class SqliteSettingsStore final : public SettingsStore {
+ public:
+  // How long each write waits for the disk. Normal survives any crash of the game itself, and a
+  // power cut can lose only the last writes, never the file. Full also fsyncs every commit.
+  enum class Durability { Normal, Full };
+
+  static constexpr std::string_view kFileName = "settings.db";
+
+  // Opens or creates dataDir/settings.db. Returns null, and error says why, when it cannot.
+  static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& dataDir, std::string& error,
+                                                   Durability durability = Durability::Normal);
+
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  bool HasKey(std::string_view key) const override;
+
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteAll() override;
+
+  const std::string& LastError() const override { return lastError_; }
+
+  const std::filesystem::path& FilePath() const { return file_; }
+  // Rows found at open that the game cannot read; they read as absent and stay in the file.
+  const std::vector<std::string>& LoadWarnings() const { return loadWarnings_; }
+
+ private:
+  struct Parts {
+    std::filesystem::path file;
+    StoreLock lock;
+    SqliteDatabase db;
+    MemorySettingsStore values;
+    std::vector<std::string> warnings;
+  };
+  explicit SqliteSettingsStore(Parts parts);
+  bool PrepareStatements(std::string& error);
+
+  void Persist(std::string_view key);
+  void CatchUp();
+  bool Write(std::string_view key);
+  bool Erase();
+  void Fail(const std::string& what);
+  bool AllSaved() const { return unsaved_.empty() && !eraseUnsaved_; }
+
+  // Declared in this order so that the statements are finalized before the file is closed, and
+  // the lock is released last.
+  std::filesystem::path file_;
+  StoreLock lock_;
+  SqliteDatabase db_;
+  SqliteStatement upsert_;
+  SqliteStatement deleteAll_;
+  MemorySettingsStore values_;
+  std::vector<std::string> loadWarnings_;
+
+  // Keys whose last write the disk refused, and whether an erase of every key is still owed.
+  std::set<std::string, std::less<>> unsaved_;
+  bool eraseUnsaved_ = false;
+  std::string lastError_;
+};
+
+}  // namespace ih

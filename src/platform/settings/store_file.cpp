@@ -1,0 +1,93 @@
+#include "platform/settings/store_file.h"
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace ih {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+
+// UTC, so that the names sort in the order the damage was found whatever the time zone.
+std::string UtcTimestamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &utc);
+  return text.data();
+}
+
+// Two damaged files found within one second must not overwrite each other.
+fs::path FreeDamagedName(const fs::path& file) {
+  const std::string base = file.string() + ".damaged-" + UtcTimestamp();
+  fs::path candidate = base;
+  std::error_code ec;
+  for (int suffix = 2; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++suffix) {
+    candidate = base + "-" + std::to_string(suffix);
+  }
+  return candidate;
+}
+
+}  // namespace
+
+StoreFileKind ClassifyStoreFile(const fs::path& file, std::string& reason) {
+  reason.clear();
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return StoreFileKind::Missing;
+  if (ec) {
+    reason = ec.message();
+    return StoreFileKind::Unreadable;
+  }
+  if (status.type() != fs::file_type::regular) {
+    reason = "it is not a regular file";
+    return StoreFileKind::NotSqlite;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    reason = std::strerror(errno);
+    return StoreFileKind::Unreadable;
+  }
+  std::array<char, kSqliteHeader.size()> header{};
+  in.read(header.data(), header.size());
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got == 0) return StoreFileKind::Empty;
+  if (got == header.size() && std::string_view(header.data(), header.size()) == kSqliteHeader) {
+    return StoreFileKind::Sqlite;
+  }
+  reason = "it is not an SQLite database";
+  return StoreFileKind::NotSqlite;
+}
+
+std::optional<fs::path> MoveDamagedStoreAside(const fs::path& file, std::string& reason) {
+  const fs::path aside = FreeDamagedName(file);
+  // The log holds writes not yet copied into the main file; left behind, it would be replayed
+  // into the fresh store that the next run creates. It moves first, so that a failure leaves the
+  // store exactly as it was found.
+  std::vector<std::pair<fs::path, fs::path>> moved;
+  std::error_code ec;
+  for (const char* sidecar : {"-wal", "-shm", ""}) {
+    const fs::path from = file.string() + sidecar;
+    const fs::path to = aside.string() + sidecar;
+    if (*sidecar != '\0' && !fs::exists(from, ec)) continue;
+    fs::rename(from, to, ec);
+    if (ec) {
+      reason = "cannot rename " + from.string() + ": " + ec.message();
+      for (const auto& [original, renamed] : moved) fs::rename(renamed, original, ec);
+      return std::nullopt;
+    }
+    moved.emplace_back(from, to);
+  }
+  return aside;
+}
+
+}  // namespace ih

@@ -1,0 +1,35 @@
+#pragma once
+// A button: an interactable flag and the operations a click runs, the one the scene binds and
+// any a component adds at run time. A click on a hidden or non-interactable button does nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace ih {
+
+using ClickAction = std::function<void()>;
+
+class Button : public ComponentOf<Button> {
+ public:
+  static constexpr const char* kTypeName = "Button";
+  bool interactable = true;
+  std::string label;  // what the button says when it has no text child; for the front end
+
+  void AddListener(ClickAction action) { listeners_.push_back(std::move(action)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  bool CanClick() const { return interactable && IsActiveAndEnabled(); }
+  // Returns whether the click ran.
+  bool Click();
+  void Fields(FieldVisitor& v) override {
+    v.Visit("interactable", interactable);
+    v.Visit("label", label);
+  }
+
+ private:
+  std::vector<ClickAction> listeners_;
+};
+
+}  // namespace ih

@@ -1,0 +1,19 @@
+#include "platform/ui/text.h"
+
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+
+namespace ih {
+
+void LocalizedText::SetTerm(std::string value) {
+  term = std::move(value);
+  text.clear();
+}
+
+std::string LocalizedText::Shown() const {
+  if (!text.empty() || term.empty()) return text;
+  Localization* localization = GetObject().GetWorld().GetLocalization();
+  return localization ? localization->Text(term) : term;
+}
+
+}  // namespace ih

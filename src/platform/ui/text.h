@@ -1,0 +1,42 @@
+#pragma once
+// Text widgets. A LocalizedText carries a translation term and shows the current language's
+// text for it; setting its text directly shows that plain text until a term is set again.
+
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace ih {
+
+class Text : public ComponentOf<Text> {
+ public:
+  static constexpr const char* kTypeName = "Text";
+  std::string text;
+  float fontSize = 32.0f;
+  glm::vec3 color{1.0f};
+
+  void SetText(std::string value) { text = std::move(value); }
+  // What the player sees.
+  virtual std::string Shown() const { return text; }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("text", text);
+    v.Visit("fontSize", fontSize);
+    v.Visit("color", color);
+  }
+};
+
+class LocalizedText : public ComponentOf<LocalizedText, Text> {
+ public:
+  static constexpr const char* kTypeName = "LocalizedText";
+  std::string term;
+
+  void SetTerm(std::string value);
+  const std::string& Term() const { return term; }
+  std::string Shown() const override;
+  void Fields(FieldVisitor& v) override {
+    Text::Fields(v);
+    v.Visit("term", term);
+  }
+};
+
+}  // namespace ih

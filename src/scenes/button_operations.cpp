@@ -1,0 +1,42 @@
+#include "scenes/button_operations.h"
+
+#include "core/game_manager.h"
+#include "core/ui_manger.h"
+#include "menu/menu_manager.h"
+
+namespace ih {
+
+ButtonOperations::ButtonOperations() {
+  Add("GameManager.UIBtn", &GameManager::UIBtn);
+  Add("GameManager.ShopPanelBtn", &GameManager::ShopPanelBtn);
+  Add("GameManager.computerOnBtn", &GameManager::computerOnBtn);
+  Add("GameManager.ComputerMenuBtn", &GameManager::ComputerMenuBtn);
+  Add("GameManager.BuyBuilding", &GameManager::BuyBuilding);
+  Add("GameManager.BuildingPanelOff", &GameManager::BuildingPanelOff);
+  Add("GameManager.PickUp", &GameManager::PickUp);
+  Add("GameManager.DropObject", &GameManager::DropObject);
+  Add("GameManager.GarbageRemoveButton", &GameManager::GarbageRemoveButton);
+  Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);
+  Add("UIManger.computerOnBtn", &UIManger::computerOnBtn);
+  Add("UIManger.ComputerMenuBtn", &UIManger::ComputerMenuBtn);
+  Add("MenuManager.ClickBtn", &MenuManager::ClickBtn);
+  Add("Crosspromoscr.CPButtonClick", &Crosspromoscr::CPButtonClick);
+  // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
+  binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
+    return [object = Ref<Object>(&target)] {
+      if (object) object->SetActive(true);
+    };
+  };
+  binders_["Object.Hide"] = [](Object& target, int) -> ClickAction {
+    return [object = Ref<Object>(&target)] {
+      if (object) object->SetActive(false);
+    };
+  };
+}
+
+const OperationBinder* ButtonOperations::Find(std::string_view call) const {
+  auto found = binders_.find(call);
+  return found == binders_.end() ? nullptr : &found->second;
+}
+
+}  // namespace ih

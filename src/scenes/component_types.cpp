@@ -1,0 +1,55 @@
+#include "scenes/component_types.h"
+
+#include "ads/ads_manager.h"
+#include "ads/game_play_reward.h"
+#include "core/game_manager.h"
+#include "core/ui_manger.h"
+#include "decoration/advertiser_script.h"
+#include "decoration/gym_name.h"
+#include "menu/menu_manager.h"
+#include "platform/path/path_components.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+#include "stock/protenshop.h"
+#include "stock/shop_system.h"
+
+namespace ih {
+
+namespace {
+
+void RegisterEngineTypes(ComponentRegistry& r) {
+  r.Register<Text>();
+  r.Register<LocalizedText>();
+  r.Register<Button>();
+  r.Register<Image>();
+  r.Register<InputField>();
+  r.Register<RectLayout>();
+  RegisterRenderComponents(r);
+  RegisterPathComponents(r);
+}
+
+void RegisterGameTypes(ComponentRegistry& r) {
+  r.Register<GameManager>();
+  r.Register<UIManger>();
+  r.Register<MenuManager>();
+  r.Register<Crosspromoscr>();
+  r.Register<AdsManager>();
+  r.Register<GamePlayReward>();
+  r.Register<ShopSystem>();
+  r.Register<AdvertiserScript>();
+  r.Register<Protenshop>();
+  r.Register<GymName>();
+}
+
+}  // namespace
+
+void RegisterComponentTypes(ComponentRegistry& registry) {
+  RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
+}
+
+}  // namespace ih

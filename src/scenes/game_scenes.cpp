@@ -1,0 +1,43 @@
+#include "scenes/game_scenes.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "scenes/component_types.h"
+#include "scenes/scene_loader.h"
+
+namespace ih {
+
+namespace {
+
+struct SceneKit {
+  ComponentRegistry components;
+  ButtonOperations operations;
+  SceneKit() { RegisterComponentTypes(components); }
+};
+
+const SceneKit& Kit() {
+  static const SceneKit kit;
+  return kit;
+}
+
+SceneBuilder FromFile(std::filesystem::path file) {
+  return [file = std::move(file)](World& world, std::string& error) {
+    SceneLoader loader(Kit().components, Kit().operations);
+    return loader.Load(world, file, error);
+  };
+}
+
+}  // namespace
+
+std::filesystem::path DefaultAssetsDirectory() {
+  if (const char* overridden = std::getenv("IRONHALL_ASSETS"); overridden && *overridden) return overridden;
+  return IH_ASSETS_DIR;
+}
+
+void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir) {
+  world.RegisterScene("MainMenu", FromFile(assetsDir / "scenes" / "MainMenu.json"));
+  world.RegisterScene("GamePlay", FromFile(assetsDir / "scenes" / "GamePlay.json"));
+}
+
+}  // namespace ih

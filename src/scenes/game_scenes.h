@@ -1,0 +1,17 @@
+#pragma once
+// Registers the game's two scenes, "MainMenu" and "GamePlay", with a world. Each is built from
+// its data in the assets folder when it loads; bad data stops the load with a message naming
+// the file, the field and what is wrong.
+
+#include <filesystem>
+
+#include "platform/core/world.h"
+
+namespace ih {
+
+void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir);
+
+// The folder the build was made from, unless IRONHALL_ASSETS points elsewhere.
+std::filesystem::path DefaultAssetsDirectory();
+
+}  // namespace ih

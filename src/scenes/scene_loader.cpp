@@ -1,0 +1,261 @@
+// Index: reading files; making objects; binding references and clicks.
+#include "scenes/scene_loader.h"
+
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/json_field_reader.h"
+
+namespace ih {
+
+using nlohmann::json;
+
+namespace {
+
+struct PendingClick {
+  Ref<Button> button;
+  std::string call;
+  std::string target;
+  int index = 0;
+  std::string where;
+};
+
+struct BuildState {
+  World& world;
+  const ComponentRegistry& components;
+  std::vector<PendingRef> refs;
+  std::vector<PendingClick> clicks;
+  std::vector<Object*> made;
+  std::string file;
+  std::string error;
+
+  bool Fail(const std::string& where, const std::string& what) {
+    if (error.empty()) error = file + ": " + where + ": " + what;
+    return false;
+  }
+};
+
+bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path.string() + ": cannot be read";
+    return false;
+  }
+  try {
+    out = json::parse(in);
+  } catch (const json::exception& e) {
+    error = path.string() + ": not valid JSON: " + e.what();
+    return false;
+  }
+  if (!out.is_object()) {
+    error = path.string() + ": expected an object with \"objects\"";
+    return false;
+  }
+  return true;
+}
+
+bool ReadVec3(const json& node, const char* key, glm::vec3& out) {
+  if (!node.contains(key)) return true;
+  const json& j = node[key];
+  if (!j.is_array() || j.size() != 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!j[i].is_number()) return false;
+    out[static_cast<int>(i)] = j[i].get<float>();
+  }
+  return true;
+}
+
+bool ReadFlag(const json& node, const char* key, bool& out) {
+  if (!node.contains(key)) return true;
+  if (!node[key].is_boolean()) return false;
+  out = node[key].get<bool>();
+  return true;
+}
+
+bool MakeObject(BuildState& state, const json& node, Object* parent, const std::string& where);
+
+bool ReadClicks(BuildState& state, const json& list, Button& button, const std::string& where) {
+  if (!list.is_array()) return state.Fail(where, "\"onClick\" must be a list of bindings");
+  for (const json& binding : list) {
+    if (!binding.is_object() || !binding.contains("call") || !binding["call"].is_string() ||
+        !binding.contains("target") || !binding["target"].is_string())
+      return state.Fail(where, "a click binding needs \"call\" and \"target\" texts");
+    int index = 0;
+    if (binding.contains("index")) {
+      if (!binding["index"].is_number_integer()) return state.Fail(where, "\"index\" must be an integer");
+      index = binding["index"].get<int>();
+    }
+    state.clicks.push_back(PendingClick{&button, binding["call"].get<std::string>(),
+                                        binding["target"].get<std::string>(), index, where});
+  }
+  return true;
+}
+
+bool MakeComponent(BuildState& state, const json& node, Object& object, const std::string& where) {
+  if (!node.is_object() || !node.contains("type") || !node["type"].is_string())
+    return state.Fail(where, "a component needs a \"type\"");
+  const std::string type = node["type"].get<std::string>();
+  std::unique_ptr<Component> made = state.components.Make(type);
+  if (!made) return state.Fail(where, "unknown component type \"" + type + "\"");
+  Component& component = object.AddComponent(std::move(made));
+  const std::string place = where + " > " + type;
+  JsonFieldReader reader(node, place, state.refs, {"type", "onClick"});
+  component.Fields(reader);
+  if (std::string fault = reader.Finish(); !fault.empty()) {
+    if (state.error.empty()) state.error = state.file + ": " + fault;
+    return false;
+  }
+  if (node.contains("onClick")) {
+    auto* button = dynamic_cast<Button*>(&component);
+    if (!button) return state.Fail(place, "only a Button takes \"onClick\"");
+    return ReadClicks(state, node["onClick"], *button, place);
+  }
+  return true;
+}
+
+const char* const kObjectKeys[] = {"name",     "tag",   "active", "template",   "survive",
+                                   "position", "rotation", "scale", "components", "children"};
+
+bool MakeObject(BuildState& state, const json& node, Object* parent, const std::string& where) {
+  if (!node.is_object() || !node.contains("name") || !node["name"].is_string())
+    return state.Fail(where, "an object needs a \"name\"");
+  const std::string name = node["name"].get<std::string>();
+  const std::string place = "object '" + name + "'";
+  for (const auto& [key, value] : node.items())
+    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+      return state.Fail(place, "unknown key \"" + key + "\"");
+  bool active = true, isTemplate = false, survive = false;
+  glm::vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
+  if (!ReadFlag(node, "active", active) || !ReadFlag(node, "template", isTemplate) ||
+      !ReadFlag(node, "survive", survive))
+    return state.Fail(place, "\"active\", \"template\" and \"survive\" are true or false");
+  if (!ReadVec3(node, "position", position) || !ReadVec3(node, "rotation", rotation) ||
+      !ReadVec3(node, "scale", scale))
+    return state.Fail(place, "\"position\", \"rotation\" and \"scale\" are [x, y, z]");
+  Object& object = isTemplate ? state.world.MakeTemplate(name) : state.world.Create(name, parent);
+  if (isTemplate && parent) object.SetParent(parent, false);
+  if (node.contains("tag")) {
+    if (!node["tag"].is_string()) return state.Fail(place, "\"tag\" must be a text");
+    object.tag = node["tag"].get<std::string>();
+  }
+  object.transform.position = position;
+  object.transform.rotation = EulerDegrees(rotation);
+  object.transform.scale = scale;
+  object.SetActive(active);
+  if (survive) state.world.KeepAcrossSceneLoads(object);
+  state.made.push_back(&object);
+  if (node.contains("components")) {
+    if (!node["components"].is_array()) return state.Fail(place, "\"components\" must be a list");
+    for (const json& component : node["components"])
+      if (!MakeComponent(state, component, object, place)) return false;
+  }
+  if (node.contains("children")) {
+    if (!node["children"].is_array()) return state.Fail(place, "\"children\" must be a list");
+    for (const json& child : node["children"])
+      if (!MakeObject(state, child, &object, place)) return false;
+  }
+  return true;
+}
+
+bool LoadFile(BuildState& state, const std::filesystem::path& path, int depth) {
+  if (depth > 8) return state.Fail(path.string(), "includes nest too deeply");
+  json data;
+  std::string error;
+  if (!ReadJson(path, data, error)) {
+    if (state.error.empty()) state.error = error;
+    return false;
+  }
+  const std::string previous = state.file;
+  state.file = path.string();
+  if (data.contains("include")) {
+    if (!data["include"].is_array()) return state.Fail("include", "must be a list of file names");
+    for (const json& name : data["include"]) {
+      if (!name.is_string()) return state.Fail("include", "must be a list of file names");
+      if (!LoadFile(state, path.parent_path() / name.get<std::string>(), depth + 1)) return false;
+      state.file = path.string();
+    }
+  }
+  if (data.contains("objects")) {
+    if (!data["objects"].is_array()) return state.Fail("objects", "must be a list");
+    for (const json& object : data["objects"])
+      if (!MakeObject(state, object, nullptr, "objects")) return false;
+  }
+  state.file = previous;
+  return true;
+}
+
+// Names resolve among the objects this load made, then among objects kept from before.
+class NameIndex {
+ public:
+  NameIndex(World& world, const std::vector<Object*>& made) : world_(world) {
+    for (Object* object : made) byName_.emplace(object->name, object);
+  }
+  // Empty message on success.
+  std::string Resolve(const std::string& path, Object*& out) const {
+    const std::size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    auto [first, last] = byName_.equal_range(head);
+    Object* found = nullptr;
+    if (first == last) {
+      found = world_.Find(head);
+      if (!found) return "no object named '" + head + "'";
+    } else if (std::next(first) != last) {
+      return "more than one object is named '" + head + "'; name it by its path \"Parent/Child\"";
+    } else {
+      found = first->second;
+    }
+    for (std::size_t at = slash; at != std::string::npos && found;) {
+      const std::size_t next = path.find('/', at + 1);
+      const std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      Object* child = nullptr;
+      for (Object* c : found->Children())
+        if (c->name == part) child = c;
+      if (!child) return "'" + found->name + "' has no child '" + part + "'";
+      found = child;
+      at = next;
+    }
+    out = found;
+    return {};
+  }
+
+ private:
+  World& world_;
+  std::multimap<std::string, Object*> byName_;
+};
+
+bool BindAll(BuildState& state, const ButtonOperations& operations) {
+  NameIndex names(state.world, state.made);
+  for (PendingRef& ref : state.refs) {
+    Object* target = nullptr;
+    if (std::string fault = names.Resolve(ref.objectName, target); !fault.empty())
+      return state.Fail(ref.where, fault);
+    if (!ref.bind(target))
+      return state.Fail(ref.where, "'" + ref.objectName + "' has no " + ref.typeName + " component");
+  }
+  for (PendingClick& click : state.clicks) {
+    const OperationBinder* binder = operations.Find(click.call);
+    if (!binder) return state.Fail(click.where, "no operation \"" + click.call + "\" for a button");
+    Object* target = nullptr;
+    if (std::string fault = names.Resolve(click.target, target); !fault.empty())
+      return state.Fail(click.where, fault);
+    ClickAction action = (*binder)(*target, click.index);
+    if (!action) return state.Fail(click.where, "'" + click.target + "' cannot run \"" + click.call + "\"");
+    click.button->AddListener(std::move(action));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SceneLoader::Load(World& world, const std::filesystem::path& file, std::string& error) const {
+  BuildState state{world, components_, {}, {}, {}, file.string(), {}};
+  if (!LoadFile(state, file, 0) || !BindAll(state, operations_)) {
+    error = state.error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ih

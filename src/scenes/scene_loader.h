@@ -1,0 +1,31 @@
+#pragma once
+// Builds a scene's objects from its data file (and the files it includes) into the world.
+//
+// A file holds {"objects": [...], "include": ["other.json", ...]}; each object has a name and
+// may have a tag, "active", "template", "survive", "position", "rotation" (degrees), "scale",
+// "components" and "children". A component is {"type": "Name", field: value, ...}; a reference
+// is the name of an object ("Parent/Child" where a name repeats), and a button may carry
+// "onClick": [{"call": "Component.Operation", "target": "ObjectName", "index": 0}].
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/component_registry.h"
+#include "platform/core/world.h"
+#include "scenes/button_operations.h"
+
+namespace ih {
+
+class SceneLoader {
+ public:
+  SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations)
+      : components_(components), operations_(operations) {}
+  // Returns false with a message naming the file, the field and what is wrong.
+  bool Load(World& world, const std::filesystem::path& file, std::string& error) const;
+
+ private:
+  const ComponentRegistry& components_;
+  const ButtonOperations& operations_;
+};
+
+}  // namespace ih
