@@ -30,15 +30,16 @@ bool ReadFrameTime(std::string_view text, CommandLine& line, std::string& error)
   // The engine caps a frame at this length, so a longer one would make `wait` miscount.
   float seconds = 0.0f;
   if (!ParseFloat(text, seconds) || seconds <= 0.0f || seconds > Time::kMaxFrameTime) {
-    error = "--frame-time takes seconds above 0 and at most " + FormatFloat(Time::kMaxFrameTime) + ", not \"" +
-            std::string(text) + "\"";
+    error = "--frame-time takes seconds above 0 and at most " + FormatFloat(Time::kMaxFrameTime) +
+            ", not \"" + std::string(text) + "\"";
     return false;
   }
   line.frameTime = seconds;
   return true;
 }
 
-bool ReadBehaviour(std::string_view option, std::string_view text, AdBehaviour& behaviour, std::string& error) {
+bool ReadBehaviour(std::string_view option, std::string_view text, AdBehaviour& behaviour,
+                   std::string& error) {
   const auto parsed = ParseAdBehaviour(text);
   if (!parsed) {
     error = std::string(option) + " takes ready, empty or error, not \"" + std::string(text) + "\"";
@@ -82,8 +83,8 @@ constexpr std::array kValueOptions{
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
-  const auto found =
-      std::find_if(kValueOptions.begin(), kValueOptions.end(), [&](const ValueOption& o) { return o.name == name; });
+  const auto found = std::find_if(kValueOptions.begin(), kValueOptions.end(),
+                                  [&](const ValueOption& o) { return o.name == name; });
   return found == kValueOptions.end() ? nullptr : &*found;
 }
 

@@ -30,16 +30,26 @@ std::ostream& DumpVisitor::Line(std::string_view name) {
   return out_ << " = ";
 }
 
-void DumpVisitor::Visit(std::string_view name, int& value) { Line(name) << value << "\n"; }
-void DumpVisitor::Visit(std::string_view name, float& value) { Line(name) << FormatFloat(value) << "\n"; }
-void DumpVisitor::Visit(std::string_view name, bool& value) { Line(name) << (value ? "true" : "false") << "\n"; }
-void DumpVisitor::Visit(std::string_view name, std::string& value) { Line(name) << QuoteText(value) << "\n"; }
+void DumpVisitor::Visit(std::string_view name, int& value) {
+  Line(name) << value << "\n";
+}
+void DumpVisitor::Visit(std::string_view name, float& value) {
+  Line(name) << FormatFloat(value) << "\n";
+}
+void DumpVisitor::Visit(std::string_view name, bool& value) {
+  Line(name) << (value ? "true" : "false") << "\n";
+}
+void DumpVisitor::Visit(std::string_view name, std::string& value) {
+  Line(name) << QuoteText(value) << "\n";
+}
 
 void DumpVisitor::Visit(std::string_view name, glm::vec2& value) {
   Line(name) << "(" << FormatFloat(value.x) << ", " << FormatFloat(value.y) << ")\n";
 }
 
-void DumpVisitor::Visit(std::string_view name, glm::vec3& value) { Line(name) << FormatVector(value) << "\n"; }
+void DumpVisitor::Visit(std::string_view name, glm::vec3& value) {
+  Line(name) << FormatVector(value) << "\n";
+}
 
 void DumpVisitor::VisitRef(std::string_view name, RefField& field) {
   std::ostream& line = Line(name);
@@ -67,7 +77,9 @@ void DumpVisitor::BeginRecord(std::string_view name) {
   inList_.push_back(false);
 }
 
-void DumpVisitor::EndRecord() { inList_.pop_back(); }
+void DumpVisitor::EndRecord() {
+  inList_.pop_back();
+}
 
 void DumpObject(const Object& object, std::ostream& out) {
   out << "object " << QuoteText(object.name) << " tag " << QuoteText(object.tag) << "\n";
@@ -76,7 +88,8 @@ void DumpObject(const Object& object, std::ostream& out) {
   out << "  position " << FormatVector(object.Position()) << " rotation "
       << FormatVector(ToEulerDegrees(object.Rotation())) << " scale " << FormatVector(object.transform.scale)
       << "\n";
-  out << "  parent " << (object.Parent() ? QuoteText(object.Parent()->name) : std::string("none")) << ", children";
+  out << "  parent " << (object.Parent() ? QuoteText(object.Parent()->name) : std::string("none"))
+      << ", children";
   if (object.Children().empty()) out << " none";
   for (const Object* child : object.Children()) out << " " << QuoteText(child->name);
   out << "\n";

@@ -23,7 +23,7 @@ struct SessionOptions {
   std::filesystem::path assetsDir;  // holds i18n/ and the scene data
   std::uint32_t seed = 1;
   AdSimulationConfig ads;
-  bool echoLog = true;  // print every log line to standard output as it is written
+  bool echoLog = false;  // print every log line to standard output as it is written
   std::string startScene = "MainMenu";
   SceneRegistration registerScenes;  // empty: the game's own two scenes
 };
@@ -52,7 +52,9 @@ class GameSession {
   // Loads the scene at once and runs frames until its start steps have run.
   bool EnterScene(std::string_view name, float frameTime, std::string& error);
   // Enters the start scene: the app opens on the menu.
-  bool Start(float frameTime, std::string& error) { return EnterScene(options_.startScene, frameTime, error); }
+  bool Start(float frameTime, std::string& error) {
+    return EnterScene(options_.startScene, frameTime, error);
+  }
   // Runs one frame. Returns false when an ad on screen held the game instead.
   bool Step(const FrameInput& input, float frameTime);
 

@@ -24,6 +24,7 @@ bool ParseFloat(std::string_view text, float& value) {
 }
 
 std::string FormatFloat(float value) {
+  if (value == 0.0f) value = 0.0f;  // -0 reads as 0 to a person
   char buffer[32];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::string("?");

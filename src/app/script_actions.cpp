@@ -15,7 +15,9 @@ namespace {
 
 // ---- Finding things --------------------------------------------------------------------------
 
-std::string NoObject(const std::string& name) { return "no object named \"" + name + "\" in the scene"; }
+std::string NoObject(const std::string& name) {
+  return "no object named \"" + name + "\" in the scene";
+}
 
 // The first-person player: the game manager's, or in a scene without one, the object of that name.
 Object* FindPlayer(World& world) {
@@ -26,7 +28,8 @@ Object* FindPlayer(World& world) {
 // Why a player could not use a widget on this object now, or empty when it could.
 std::string WhyUnusable(const Object& object, const Component& widget) {
   if (!object.ActiveInScene()) return "\"" + object.name + "\" is hidden";
-  if (!widget.Enabled()) return "the " + std::string(widget.TypeName()) + " on \"" + object.name + "\" is switched off";
+  if (!widget.Enabled())
+    return "the " + std::string(widget.TypeName()) + " on \"" + object.name + "\" is switched off";
   return {};
 }
 
@@ -58,9 +61,11 @@ CommandOutcome ScriptRunner::Press(const std::string& name) {
   if (!object) return CommandOutcome::Failed(NoObject(name));
   Button* button = object->Get<Button>();
   if (!button) return CommandOutcome::Failed("\"" + name + "\" has no button");
-  if (session_.Ads().IsShowing()) return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
+  if (session_.Ads().IsShowing())
+    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
   if (std::string why = WhyUnusable(*object, *button); !why.empty()) return CommandOutcome::Failed(why);
-  if (!button->interactable) return CommandOutcome::Failed("the button on \"" + name + "\" is not interactable");
+  if (!button->interactable)
+    return CommandOutcome::Failed("the button on \"" + name + "\" is not interactable");
 
   // The click goes through the frame's input step, exactly where a player's click lands.
   auto clicked = std::make_shared<bool>(false);
@@ -69,7 +74,8 @@ CommandOutcome ScriptRunner::Press(const std::string& name) {
   });
   CommandOutcome outcome = RunFrames(1, FrameInput{});
   if (outcome.ok() && !*clicked)
-    return CommandOutcome::Failed("the click on \"" + name + "\" did nothing: the button was gone or switched off");
+    return CommandOutcome::Failed("the click on \"" + name +
+                                  "\" did nothing: the button was gone or switched off");
   return outcome;
 }
 

@@ -21,13 +21,15 @@ bool Fail(std::string& error, std::string reason) {
 
 bool ReadCount(const std::string& word, int& count, std::string& error) {
   if (!ParseInt(word, count) || count < 0 || count > kMaxScriptFrames)
-    return Fail(error, "\"" + word + "\" is not a whole number from 0 to " + std::to_string(kMaxScriptFrames));
+    return Fail(error,
+                "\"" + word + "\" is not a whole number from 0 to " + std::to_string(kMaxScriptFrames));
   return true;
 }
 
 bool ReadSeconds(const std::string& word, float& seconds, std::string& error) {
   if (!ParseFloat(word, seconds) || seconds < 0.0f || seconds > kMaxScriptSeconds)
-    return Fail(error, "\"" + word + "\" is not a number of seconds from 0 to " + FormatFloat(kMaxScriptSeconds));
+    return Fail(error,
+                "\"" + word + "\" is not a number of seconds from 0 to " + FormatFloat(kMaxScriptSeconds));
   return true;
 }
 
@@ -38,7 +40,8 @@ bool ReadInteger(const std::string& word, int& value, std::string& error) {
 
 bool ReadAxis(const std::string& word, float& value, float limit, std::string& error) {
   if (!ParseFloat(word, value) || value < -limit || value > limit)
-    return Fail(error, "\"" + word + "\" is not a number from " + FormatFloat(-limit) + " to " + FormatFloat(limit));
+    return Fail(error,
+                "\"" + word + "\" is not a number from " + FormatFloat(-limit) + " to " + FormatFloat(limit));
   return true;
 }
 
@@ -54,9 +57,15 @@ bool ParseName(const Words& w, ScriptCommand& c, std::string&) {
   return true;
 }
 
-bool ParseFrames(const Words& w, ScriptCommand& c, std::string& error) { return ReadCount(w[1], c.number, error); }
-bool ParseWait(const Words& w, ScriptCommand& c, std::string& error) { return ReadSeconds(w[1], c.seconds, error); }
-bool ParseCash(const Words& w, ScriptCommand& c, std::string& error) { return ReadInteger(w[1], c.number, error); }
+bool ParseFrames(const Words& w, ScriptCommand& c, std::string& error) {
+  return ReadCount(w[1], c.number, error);
+}
+bool ParseWait(const Words& w, ScriptCommand& c, std::string& error) {
+  return ReadSeconds(w[1], c.seconds, error);
+}
+bool ParseCash(const Words& w, ScriptCommand& c, std::string& error) {
+  return ReadInteger(w[1], c.number, error);
+}
 
 bool ParseType(const Words& w, ScriptCommand& c, std::string&) {
   c.name = w[1];
@@ -100,11 +109,12 @@ bool ParseHold(const Words& w, ScriptCommand& c, std::string& error) {
 }
 
 bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
-  if (w.size() == 2 && (w[1] == "finish" || w[1] == "skip")) {
+  const bool closing = w.size() >= 2 && (w[1] == "finish" || w[1] == "skip");
+  if (closing && w.size() == 2) {
     c.kind = w[1] == "finish" ? CommandKind::AdsFinish : CommandKind::AdsSkip;
     return true;
   }
-  if (w.size() != 3)
+  if (closing || w.size() != 3)
     return Fail(error, "expected: ads interstitial|rewarded ready|empty|error, ads finish or ads skip");
   const auto type = ParseAdType(w[1]);
   if (!type) return Fail(error, "the ad type is interstitial or rewarded, not \"" + w[1] + "\"");
@@ -143,9 +153,8 @@ constexpr std::array kExpectRules{
 
 bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
   if (w.size() < 2) return Fail(error, "expect what? (shown, hidden, text, key, cash, log, ...)");
-  const auto rule = std::find_if(kExpectRules.begin(), kExpectRules.end(), [&](const ExpectRule& r) {
-    return r.what == w[1];
-  });
+  const auto rule = std::find_if(kExpectRules.begin(), kExpectRules.end(),
+                                 [&](const ExpectRule& r) { return r.what == w[1]; });
   if (rule == kExpectRules.end()) return Fail(error, "unknown expectation \"" + w[1] + "\"");
   if (w.size() != rule->words) return Fail(error, "expected: " + std::string(rule->form));
   c.kind = rule->kind;
@@ -202,9 +211,8 @@ constexpr std::array kCommandRules{
 
 bool ParseCommand(const std::vector<std::string>& words, ScriptCommand& command, std::string& error) {
   if (words.empty()) return Fail(error, "empty command");
-  const auto rule = std::find_if(kCommandRules.begin(), kCommandRules.end(), [&](const CommandRule& r) {
-    return r.word == words[0];
-  });
+  const auto rule = std::find_if(kCommandRules.begin(), kCommandRules.end(),
+                                 [&](const CommandRule& r) { return r.word == words[0]; });
   if (rule == kCommandRules.end()) return Fail(error, "unknown command \"" + words[0] + "\"");
   if (rule->words != 0 && words.size() != rule->words) {
     return Fail(error, "\"" + words[0] + "\" takes " + std::to_string(rule->words - 1) + " argument" +

@@ -4,7 +4,9 @@ namespace ih {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // Reads a quoted word that starts at line[pos] == '"'; leaves pos after the closing quote.
 bool ReadQuoted(std::string_view line, std::size_t& pos, std::string& word, std::string& error) {

@@ -12,9 +12,11 @@ ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, float frameT
 
 RunResult ScriptRunner::Run(const Script& script) {
   RunResult result;
+  PrintNewLogLines();  // what the start of the session wrote
   for (const ScriptCommand& command : script.commands) {
     out_ << "> " << command.text << std::endl;
     CommandOutcome outcome = Execute(command);
+    PrintNewLogLines();
     const std::string& storeError = session_.Settings().LastError();
     if (outcome.ok() && !storeError.empty())
       outcome = CommandOutcome::Unreadable("the settings store cannot save: " + storeError);
@@ -34,6 +36,12 @@ RunResult ScriptRunner::Run(const Script& script) {
     }
   }
   return result;
+}
+
+void ScriptRunner::PrintNewLogLines() {
+  const std::vector<std::string>& lines = session_.GetWorld().GetLog().Lines();
+  for (; printedLogLines_ < lines.size(); ++printedLogLines_) out_ << "  " << lines[printedLogLines_] << "\n";
+  out_.flush();
 }
 
 // ---- Dispatch --------------------------------------------------------------------------------
@@ -91,7 +99,8 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
     session_.Step(input, frameTime_);
     // A load the game asked for failed at the end of the frame: the scene data is bad.
     if (!world.SceneError().empty())
-      return CommandOutcome::Unreadable("scene \"" + world.SceneName() + "\" cannot be loaded: " + world.SceneError());
+      return CommandOutcome::Unreadable("scene \"" + world.SceneName() +
+                                        "\" cannot be loaded: " + world.SceneError());
   }
   return CommandOutcome::Ok();
 }

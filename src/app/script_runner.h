@@ -1,7 +1,8 @@
 #pragma once
 // Plays a checked script against a game session, one command after another, and stops at the
-// first command that fails. Each command is echoed as "> COMMAND" before it runs, so the log
-// lines the game writes meanwhile read under the command that caused them.
+// first command that fails. Each command is echoed as "> COMMAND" before it runs, and the log
+// lines the game wrote meanwhile follow it, indented, so they read under the command that
+// caused them. (Give the session no echo of its own, or every line prints twice.)
 //
 // A name the scene does not have fails the command with exit code 1, for actions (press, type,
 // goto, dump) as for expects: the scene may simply not have that object yet, and the script's
@@ -61,10 +62,14 @@ class ScriptRunner {
   CommandOutcome Set(const std::string& key, const SettingValue& value);
   CommandOutcome Dump(const std::string& name);
 
+  // Prints the log lines written since the last call.
+  void PrintNewLogLines();
+
   GameSession& session_;
   std::ostream& out_;
   float frameTime_;
   bool quitNoted_ = false;
+  std::size_t printedLogLines_ = 0;
 };
 
 // Checks one expect command against the session (script_expect.cpp).

@@ -8,6 +8,8 @@
 #include "decoration/gym_name.h"
 #include "platform/core/world.h"
 #include "platform/input/first_person_controller.h"
+#include "platform/render/audio_source.h"
+#include "platform/render/particle_system.h"
 #include "platform/settings/settings_store.h"
 #include "stock/protenshop.h"
 #include "stock/shop_system.h"

@@ -1,7 +1,9 @@
 #include "scenes/button_operations.h"
 
+#include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manger.h"
+#include "decoration/gym_name.h"
 #include "menu/menu_manager.h"
 
 namespace ih {
@@ -16,11 +18,20 @@ ButtonOperations::ButtonOperations() {
   Add("GameManager.PickUp", &GameManager::PickUp);
   Add("GameManager.DropObject", &GameManager::DropObject);
   Add("GameManager.GarbageRemoveButton", &GameManager::GarbageRemoveButton);
+  Add("GarbageManager.windowBtn", &GarbageManager::windowBtn);
+  Add("GarbageManager.TrushBtn", &GarbageManager::TrushBtn);
+  Add("GarbageManager.DustinOnOffBtn", &GarbageManager::DustinOnOffBtn);
   Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);
   Add("UIManger.computerOnBtn", &UIManger::computerOnBtn);
   Add("UIManger.ComputerMenuBtn", &UIManger::ComputerMenuBtn);
   Add("MenuManager.ClickBtn", &MenuManager::ClickBtn);
   Add("Crosspromoscr.CPButtonClick", &Crosspromoscr::CPButtonClick);
+  Add("GymName.UpdateDisplayText", &GymName::UpdateDisplayText);
+  Add("GymName.LogoPanelActiveBtn", &GymName::LogoPanelActiveBtn);
+  Add("GymName.NamePanelActiveBtn", &GymName::NamePanelActiveBtn);
+  Add("GymName.upBtn", &GymName::upBtn);
+  Add("GymName.DownBtn", &GymName::DownBtn);
+  Add("GymName.saveEverthingBtn", &GymName::saveEverthingBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

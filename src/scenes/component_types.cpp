@@ -2,12 +2,19 @@
 
 #include "ads/ads_manager.h"
 #include "ads/game_play_reward.h"
+#include "cleanliness/garbage.h"
+#include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
+#include "core/identifier.h"
+#include "core/item_box.h"
+#include "core/trigger.h"
 #include "core/ui_manger.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "menu/menu_manager.h"
+#include "platform/input/input_components.h"
 #include "platform/path/path_components.h"
+#include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -30,6 +37,8 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<RectLayout>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
+  RegisterPhysicsComponents(r);
+  RegisterInputComponents(r);
 }
 
 void RegisterGameTypes(ComponentRegistry& r) {
@@ -43,6 +52,11 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<AdvertiserScript>();
   r.Register<Protenshop>();
   r.Register<GymName>();
+  r.Register<GarbageManager>();
+  r.Register<Garbage>();
+  r.Register<trigger>();
+  r.Register<Identifier>();
+  r.Register<ItemBox>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
 #include "scenes/scene_loader.h"
 
@@ -24,7 +25,9 @@ const SceneKit& Kit() {
 SceneBuilder FromFile(std::filesystem::path file) {
   return [file = std::move(file)](World& world, std::string& error) {
     SceneLoader loader(Kit().components, Kit().operations);
-    return loader.Load(world, file, error);
+    if (!loader.Load(world, file, error)) return false;
+    BindMaterials(world, world.Materials());
+    return true;
   };
 }
 

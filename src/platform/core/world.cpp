@@ -5,10 +5,12 @@
 #include <cassert>
 
 #include "platform/physics/physics_world.h"
+#include "platform/render/material.h"
 
 namespace ih {
 
-World::World() : physics_(std::make_unique<PhysicsWorld>(*this)) {}
+World::World()
+    : physics_(std::make_unique<PhysicsWorld>(*this)), materials_(std::make_unique<MaterialLibrary>()) {}
 
 World::~World() {
   // Free everything while physics and the timers still exist, so nothing outlives its owner.

@@ -19,6 +19,7 @@
 namespace ih {
 
 class PhysicsWorld;
+class MaterialLibrary;
 class SettingsStore;
 class Localization;
 class AdsPackage;
@@ -70,6 +71,8 @@ class World {
   const Time& GetTime() const { return time_; }
   TimerQueue& Timers() { return timers_; }
   PhysicsWorld& Physics() { return *physics_; }
+  // Materials are shared by name, so changing the floor's changes the whole floor.
+  MaterialLibrary& Materials() { return *materials_; }
   Log& GetLog() { return log_; }
   RandomSource& Random() { return random_; }
   AppServices& App() { return app_; }
@@ -120,6 +123,7 @@ class World {
   Time time_;
   TimerQueue timers_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<MaterialLibrary> materials_;
   Log log_;
   RandomSource random_;
   AppServices app_{log_};

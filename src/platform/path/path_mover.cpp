@@ -82,7 +82,7 @@ void PathMover::Walk(const WaypointPath& route, float distance) {
       ++arrivalsWithoutProgress;
     }
     object.SetPosition(route.points[static_cast<std::size_t>(run_.next)]);
-    distance = 0.0f;
+    distance -= gap;
     Arrive(route);
   }
 }

@@ -1,10 +1,155 @@
+// Index: registry; index; the step; queries.
 #include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace ih {
 
+namespace {
+
+// Queries trust the index built at the start of the frame and test the candidates where they
+// stand now; this margin covers what they may have moved since.
+constexpr float kQueryMargin = 0.5f;
+
+bool IsWithin(const Object* object, const Object* root) {
+  for (; object; object = object->Parent())
+    if (object == root) return true;
+  return false;
+}
+
+}  // namespace
+
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::OnComponentAdded(Component&) {}
-void PhysicsWorld::OnComponentRemoved(Component&) {}
-void PhysicsWorld::Step(float) { (void)world_; }
+
+// ---- Registry --------------------------------------------------------------------------------
+
+void PhysicsWorld::OnComponentAdded(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    collider->id_ = nextColliderId_++;
+    collider->slot_ = std::uint32_t(colliders_.size());
+    colliders_.push_back(collider);
+    ++liveColliders_;
+    indexStale_ = true;
+  } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+    body->slot_ = std::uint32_t(bodies_.size());
+    bodies_.push_back(body);
+    ++liveBodies_;
+  }
+}
+
+void PhysicsWorld::OnComponentRemoved(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    colliders_[collider->slot_] = nullptr;
+    ++colliderHoles_;
+    --liveColliders_;
+    indexStale_ = true;
+  } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+    bodies_[body->slot_] = nullptr;
+    ++bodyHoles_;
+    --liveBodies_;
+  }
+}
+
+// Freed entries are squeezed out at the start of a step, never during one, so that the slots the
+// step's pairs hold stay valid while reports go out.
+void PhysicsWorld::CompactRegistry() {
+  if (colliderHoles_ > 0) {
+    std::vector<std::uint32_t> moved(colliders_.size(), kNoSlot);
+    std::uint32_t next = 0;
+    for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+      Collider* collider = colliders_[slot];
+      if (!collider) continue;
+      moved[slot] = next;
+      collider->slot_ = next;
+      colliders_[next++] = collider;
+    }
+    colliders_.resize(next);
+    colliderHoles_ = 0;
+    // A pair whose collider is gone has ended silently.
+    std::erase_if(previousPairs_, [&](TriggerPair& pair) {
+      pair.firstSlot = moved[pair.firstSlot];
+      pair.secondSlot = moved[pair.secondSlot];
+      return pair.firstSlot == kNoSlot || pair.secondSlot == kNoSlot;
+    });
+  }
+  if (bodyHoles_ > 0) {
+    std::erase(bodies_, nullptr);
+    for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) bodies_[slot]->slot_ = slot;
+    bodyHoles_ = 0;
+  }
+}
+
+// ---- Index -----------------------------------------------------------------------------------
+
+void PhysicsWorld::RebuildIndex() {
+  shapes_.clear();
+  bounds_.clear();
+  triggers_.clear();
+  for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    Collider* collider = colliders_[slot];
+    if (!collider) continue;
+    collider->shapeIndex_ = -1;
+    if (!collider->TakesPart()) continue;
+    collider->shapeIndex_ = std::int32_t(shapes_.size());
+    const WorldShape shape = collider->ShapeInWorld();
+    shapes_.push_back({collider, &collider->GetObject(), shape, slot});
+    bounds_.push_back(shape.Bounds());
+    triggers_.push_back(collider->isTrigger ? 1 : 0);
+  }
+  grid_.Build(bounds_, triggers_);
+  indexStale_ = false;
+  indexFrame_ = world_->GetTime().FrameCount();
+}
+
+void PhysicsWorld::EnsureIndex() {
+  if (indexStale_ || indexFrame_ != world_->GetTime().FrameCount()) RebuildIndex();
+}
+
+// ---- The step --------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float seconds) {
+  CompactRegistry();
+  RebuildIndex();
+  // Bodies moved: file them where they are now, so triggers see them there.
+  if (MoveBodies(seconds)) grid_.Build(bounds_, triggers_);
+  CollectTriggerPairs();
+  DeliverTriggerReports();
+}
+
+// ---- Queries ---------------------------------------------------------------------------------
+
+template <class Visit>
+void PhysicsWorld::ForEachSolidNear(const WorldShape& shape, const Object* ignore, Visit visit) {
+  EnsureIndex();
+  grid_.ForEachNear(shape.Bounds().Grown(kQueryMargin), [&](std::uint32_t index) {
+    const IndexedShape& entry = shapes_[index];
+    Collider& collider = *entry.collider;
+    if (collider.isTrigger || !collider.TakesPart() || IsWithin(entry.object, ignore)) return;
+    visit(collider, collider.ShapeInWorld());
+  });
+}
+
+bool PhysicsWorld::OverlapsSolid(const WorldShape& shape, const Object* ignore) {
+  bool overlaps = false;
+  ForEachSolidNear(shape, ignore, [&](Collider&, const WorldShape& solid) {
+    if (!overlaps && Overlaps(shape, solid)) overlaps = true;
+  });
+  return overlaps;
+}
+
+void PhysicsWorld::SolidContacts(const WorldShape& shape, const Object* ignore,
+                                 std::vector<SolidContact>& contacts) {
+  contacts.clear();
+  ForEachSolidNear(shape, ignore, [&](Collider& collider, const WorldShape& solid) {
+    if (auto penetration = Penetrate(shape, solid)) contacts.push_back({&collider, *penetration});
+  });
+  // The grid hands candidates out in no particular order; registration order keeps runs exact.
+  std::sort(contacts.begin(), contacts.end(),
+            [](const SolidContact& a, const SolidContact& b) { return a.collider->id_ < b.collider->id_; });
+}
 
 }  // namespace ih

@@ -25,17 +25,25 @@ std::string MemorySettingsStore::GetString(std::string_view key, std::string_vie
   return value ? *value : std::string(defaultValue);
 }
 
-bool MemorySettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool MemorySettingsStore::HasKey(std::string_view key) const {
+  return Find(key) != nullptr;
+}
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
 
-void MemorySettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void MemorySettingsStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
 
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-void MemorySettingsStore::DeleteAll() { values_.clear(); }
+void MemorySettingsStore::DeleteAll() {
+  values_.clear();
+}
 
 const SettingValue* MemorySettingsStore::Find(std::string_view key) const {
   auto found = values_.find(key);

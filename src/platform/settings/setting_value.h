@@ -16,7 +16,9 @@ namespace ih {
 // The alternatives are in the order of SettingType, so index() names the type.
 using SettingValue = std::variant<int, float, std::string>;
 
-inline SettingType TypeOf(const SettingValue& value) { return static_cast<SettingType>(value.index()); }
+inline SettingType TypeOf(const SettingValue& value) {
+  return static_cast<SettingType>(value.index());
+}
 
 // Lets the maps look keys up by string_view, so a read or an overwrite allocates nothing.
 struct SettingKeyHash {

@@ -36,7 +36,9 @@ std::string SqliteSettingsStore::GetString(std::string_view key, std::string_vie
   return values_.GetString(key, defaultValue);
 }
 
-bool SqliteSettingsStore::HasKey(std::string_view key) const { return values_.HasKey(key); }
+bool SqliteSettingsStore::HasKey(std::string_view key) const {
+  return values_.HasKey(key);
+}
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   values_.SetInt(key, value);

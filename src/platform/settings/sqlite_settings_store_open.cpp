@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -111,12 +112,29 @@ Verdict OpenDatabase(const fs::path& file, bool create, CheckedFile& checked) {
   return Verdict::Ready;
 }
 
+// The integrity check lists every problem it finds, one per line; the first two say enough for
+// a message, and the kept file holds the rest.
+std::string SummarizeProblems(const std::string& report) {
+  std::vector<std::string> problems;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    const std::size_t end = std::min(report.find('\n', start), report.size());
+    std::string line = report.substr(start, end - start);
+    if (!line.empty() && !line.starts_with("***")) problems.push_back(std::move(line));
+    start = end + 1;
+  }
+  std::string summary;
+  for (std::size_t i = 0; i < problems.size() && i < 2; ++i) summary += (i ? "; " : "") + problems[i];
+  if (problems.size() > 2) summary += "; and " + std::to_string(problems.size() - 2) + " more problems";
+  return summary;
+}
+
 Verdict CheckIntegrity(CheckedFile& checked) {
-  std::string result;
-  const int rc = QueryFirstText(checked.db.get(), "PRAGMA integrity_check", result);
+  std::string report;
+  const int rc = QueryFirstText(checked.db.get(), "PRAGMA integrity_check", report);
   if (rc != SQLITE_OK) return FromCode(rc, checked);
-  if (result == "ok") return Verdict::Ready;
-  checked.detail = "integrity check: " + result;
+  if (report == "ok") return Verdict::Ready;
+  checked.detail = "integrity check: " + SummarizeProblems(report);
   return Verdict::Damaged;
 }
 
@@ -190,7 +208,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
   LockFailure lockFailure;
   std::optional<StoreLock> lock = StoreLock::Acquire(file.string() + ".lock", lockFailure);
   if (!lock) {
-    error = lockFailure.heldElsewhere ? HeldMessage(file) : UnwritableMessage(dataDir, file, lockFailure.reason);
+    error =
+        lockFailure.heldElsewhere ? HeldMessage(file) : UnwritableMessage(dataDir, file, lockFailure.reason);
     return nullptr;
   }
 
@@ -210,8 +229,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
       return nullptr;
   }
 
-  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(
-      Parts{file, std::move(*lock), std::move(checked.db), std::move(checked.values), std::move(checked.warnings)}));
+  std::unique_ptr<SqliteSettingsStore> store(
+      new SqliteSettingsStore(Parts{file, std::move(*lock), std::move(checked.db), std::move(checked.values),
+                                    std::move(checked.warnings)}));
   if (!store->PrepareStatements(error)) return nullptr;
   return store;
 }

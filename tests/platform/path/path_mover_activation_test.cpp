@@ -102,5 +102,20 @@ TEST(PathMoverActivation, ACopyFollowsItsOwnRouteFromTheTemplate) {
   EXPECT_EQ(copy.Get<PathMover>()->NextWaypoint(), 1);
 }
 
+// A copy of a walker caught mid-route takes the route and the speed, not the place on it.
+TEST(PathMoverActivation, ACopyOfAWalkerStartsItsRouteAfresh) {
+  WalkScene scene({{0, 0, 2}, {0, 0, 4}, {0, 0, 6}});
+  scene.mover->speed = 3.0f;
+  scene.Frames(90);  // 4.5 m: past the second waypoint
+  ASSERT_EQ(scene.mover->NextWaypoint(), 2);
+  Object& copy = scene.world.Spawn(*scene.walker, glm::vec3(0, 0, -1), kNoTurn);
+  auto* mover = copy.Get<PathMover>();
+  EXPECT_EQ(mover->NextWaypoint(), 0);
+  EXPECT_TRUE(mover->IsMoving()) << "an active copy starts along the route it was given";
+  EXPECT_EQ(mover->speed, 3.0f);
+  scene.Frames(20);  // 1 m: from z = -1 toward the first waypoint
+  EXPECT_NEAR(copy.Position().z, 0.0f, kTolerance);
+}
+
 }  // namespace
 }  // namespace ih

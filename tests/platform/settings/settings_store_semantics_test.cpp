@@ -182,8 +182,8 @@ TYPED_TEST(SettingsStoreSemantics, ReadOfAnotherTypeReturnsTheDefault) {
       EXPECT_TRUE(store.HasKey(key));
       for (SettingType readType : kAllTypes) {
         const SettingValue expected = readType == TypeOf(value) ? value : DefaultOf(readType);
-        ExpectSame(expected, Read(store, key, readType), key + " read as type " +
-                                                            std::to_string(static_cast<int>(readType)));
+        ExpectSame(expected, Read(store, key, readType),
+                   key + " read as type " + std::to_string(static_cast<int>(readType)));
       }
     }
   });

@@ -24,7 +24,8 @@ class TempDir {
   ~TempDir() {
     std::error_code ec;
     // A test may have taken write permission away; give it back so the directory can go.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ec);
     std::filesystem::remove_all(path_, ec);
   }
   TempDir(const TempDir&) = delete;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/settings/settings_test_support.h"
 #include "platform/settings/sqlite_settings_store.h"
@@ -37,7 +38,7 @@ class SqliteStoreOpen : public ::testing::Test {
   void MakeStoreWithProgress() {
     auto store = Open();
     ASSERT_TRUE(store) << error_;
-    for (int item = 0; item < 300; ++item) store->SetInt("GarbageIndex" + std::to_string(item), 1);
+    for (int item = 0; item < 1000; ++item) store->SetInt("GarbageIndex" + std::to_string(item), 1);
     store->SetString("GymName", "Iron Hall");
   }
 
@@ -100,7 +101,12 @@ struct ForeignFile {
 TEST_F(SqliteStoreOpen, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
   const ForeignFile cases[] = {
       {"a text file", [](const fs::path& file) { WriteBytes(file, "cash=5000\nLevel=3\n"); }},
-      {"a short binary file", [](const fs::path& file) { WriteBytes(file, std::string("\x7f" "ELF\0\0", 6)); }},
+      {"a short binary file",
+       [](const fs::path& file) {
+         WriteBytes(file, std::string("\x7f"
+                                      "ELF\0\0",
+                                      6));
+       }},
       {"an SQLite file of another program",
        [](const fs::path& file) { RunSql(file, "CREATE TABLE scores (name TEXT, score INTEGER)"); }},
       {"an SQLite file whose settings table has other columns",
@@ -149,7 +155,9 @@ TEST_F(SqliteStoreOpen, RefusesAStoreThatAnotherProcessHolds) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    // Another copy of the game: it holds the store until the parent lets it go.
+    // Another copy of the game: it holds the store until the parent closes its end of finish.
+    close(ready[0]);
+    close(finish[1]);
     std::string error;
     auto store = SqliteSettingsStore::Open(dir_.Path(), error);
     if (store) store->SetInt("cash", 777);
@@ -230,7 +238,7 @@ TEST_F(SqliteStoreOpen, KeepsADamagedStoreAsideAndRefusesToStartOverIt) {
     {
       auto store = SqliteSettingsStore::Open(dir.Path(), error_);
       ASSERT_TRUE(store) << error_;
-      for (int item = 0; item < 300; ++item) store->SetInt("GarbageIndex" + std::to_string(item), 1);
+      for (int item = 0; item < 1000; ++item) store->SetInt("GarbageIndex" + std::to_string(item), 1);
     }
     std::string bytes = ReadBytes(dir.StoreFile());
     ASSERT_GT(bytes.size(), 4u * 4096);
@@ -238,7 +246,10 @@ TEST_F(SqliteStoreOpen, KeepsADamagedStoreAsideAndRefusesToStartOverIt) {
     WriteBytes(dir.StoreFile(), bytes);
 
     EXPECT_FALSE(SqliteSettingsStore::Open(dir.Path(), error_));
-    const std::vector<std::string> kept = FilesStartingWith(dir.Path(), "settings.db.damaged-");
+    // Its log and index move with it (checked in the store file tests); here only the file matters.
+    std::vector<std::string> kept = FilesStartingWith(dir.Path(), "settings.db.damaged-");
+    std::erase_if(kept,
+                  [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
     ASSERT_EQ(kept.size(), 1u) << error_;
     EXPECT_EQ(ReadBytes(dir.Path() / kept[0]), bytes);
     EXPECT_FALSE(fs::exists(dir.StoreFile()));

@@ -1,0 +1,50 @@
+#include "cleanliness/garbage.h"
+
+#include <string>
+
+#include "cleanliness/garbage_manager.h"
+#include "core/game_manager.h"
+#include "core/ui_button.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+namespace {
+
+void RecordCleaned(Garbage& item, GarbageManager* manager) {
+  SettingsStore& store = *item.GetWorld().Settings();
+  if (item.Window && !item.IsTrushBag) {
+    if (manager && item.Index >= 0 && item.Index < static_cast<int>(manager->windowindexLock.size()))
+      manager->windowindexLock[static_cast<std::size_t>(item.Index)] = 1;
+    store.SetInt("windowIndex" + std::to_string(item.Index), 1);
+    return;
+  }
+  if (manager) manager->GarageCounter();
+  store.SetInt("GarbageIndex" + std::to_string(item.Index), 1);
+}
+
+}  // namespace
+
+void Garbage::Destroy() {
+  GameManager* game = GameManager::GM.Get();
+  // The dirt warning goes first, so that a tutorial message raised by this clean stays up.
+  if (game) Hide(game->uiPanel.NotificationImage);
+  // An item is cleaned once: a second call (a button pressed twice before the item is gone)
+  // must neither write, count nor pay again.
+  if (isDestroy) return;
+  isDestroy = true;
+  if (!IsRough) RecordCleaned(*this, GarbageManager::GM.Get());
+  if (game) game->Progress(1);
+}
+
+void Garbage::Fields(FieldVisitor& v) {
+  v.Visit("Index", Index);
+  v.Visit("Window", Window);
+  v.Visit("IsTrushBag", IsTrushBag);
+  v.Visit("IsRough", IsRough);
+  v.Visit("isDestroy", isDestroy);
+  v.Visit("trushType", trushType);
+}
+
+}  // namespace ih

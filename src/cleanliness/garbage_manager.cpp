@@ -1,0 +1,115 @@
+#include "cleanliness/garbage_manager.h"
+
+#include <string>
+
+#include "cleanliness/garbage.h"
+#include "core/game_manager.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+Ref<GarbageManager> GarbageManager::GM;
+
+// ---- Creation and start ----------------------------------------------------------------------
+
+void GarbageManager::OnCreate() {
+  if (!GM) GM = this;
+}
+
+void GarbageManager::OnStart() {
+  GetValueFromGarage();
+  _UIManager = GameManager::GM;
+  const SettingsStore& store = *GetWorld().Settings();
+  Gcounter = store.GetInt("GargbageCounter", 0);
+  WCounter = store.GetInt("WCounter", 0);
+  // Dirt left during play vanishes with the scene, so its places are all free again.
+  RGarabgeCounter = Fcounter = Scounter = Sscounter = 0;
+  counter = 0;
+  completetutorial();
+}
+
+GameManager* GarbageManager::Ui() const {
+  // Before the start step has taken the game manager, the single instance stands in for it.
+  return _UIManager ? _UIManager.Get() : GameManager::GM.Get();
+}
+
+// ---- Restore ---------------------------------------------------------------------------------
+
+namespace {
+
+// Spawns a restored item at its place, or says in the log why it cannot.
+Garbage* SpawnRestored(World& world, const Ref<Object>& prefab, const Ref<Object>& place,
+                       const Ref<Object>& parent, const std::string& what) {
+  if (!prefab || !place) {
+    world.GetLog().Line(what + " has no template or place in the scene; it is not restored");
+    return nullptr;
+  }
+  Object& copy = world.Spawn(*prefab, place->Position(), place->Rotation(), parent.Get());
+  Garbage* garbage = copy.Get<Garbage>();
+  if (!garbage) world.GetLog().Line(what + ": the template carries no Garbage component");
+  return garbage;
+}
+
+}  // namespace
+
+void GarbageManager::GetValueFromGarage() {
+  World& world = GetWorld();
+  const SettingsStore& store = *world.Settings();
+  // The template list sets how many starting items there are; the other lists follow it.
+  Garbageindx.assign(GarbagePrefab.size(), 0);
+  for (std::size_t i = 0; i < GarbagePrefab.size(); ++i) {
+    const std::string key = "GarbageIndex" + std::to_string(i);
+    Garbageindx[i] = store.GetInt(key, 0);
+    if (Garbageindx[i] != 0) continue;
+    const Ref<Object> place = i < GarbagePosition.size() ? GarbagePosition[i] : Ref<Object>();
+    if (Garbage* garbage = SpawnRestored(world, GarbagePrefab[i], place, GarbageParent, key))
+      garbage->Index = static_cast<int>(i);
+  }
+  windowindexLock.assign(windowPosition.size(), 0);
+  for (std::size_t i = 0; i < windowPosition.size(); ++i) {
+    const std::string key = "windowIndex" + std::to_string(i);
+    windowindexLock[i] = store.GetInt(key, 0);
+    if (windowindexLock[i] != 0) continue;
+    if (Garbage* garbage = SpawnRestored(world, windowPrefab, windowPosition[i], WindowParent, key)) {
+      garbage->Window = true;
+      garbage->Index = static_cast<int>(i);
+    }
+  }
+}
+
+// ---- Fields ----------------------------------------------------------------------------------
+
+void GarbageManager::Fields(FieldVisitor& v) {
+  v.Visit("_UIManager", _UIManager);
+  v.Visit("Garbageindx", Garbageindx);
+  v.Visit("GarbagePosition", GarbagePosition);
+  v.Visit("GarbagePrefab", GarbagePrefab);
+  v.Visit("GarbageParent", GarbageParent);
+  v.Visit("Gcounter", Gcounter);
+  v.Visit("windowindexLock", windowindexLock);
+  v.Visit("windowPosition", windowPosition);
+  v.Visit("windowPrefab", windowPrefab);
+  v.Visit("WindowParent", WindowParent);
+  v.Visit("WCounter", WCounter);
+  v.Visit("RGarbagePrefab", RGarbagePrefab);
+  v.Visit("RGarbagePosition", RGarbagePosition);
+  v.Visit("RGarabgeCounter", RGarabgeCounter);
+  v.Visit("footstepprefab", footstepprefab);
+  v.Visit("FootstepPosition", FootstepPosition);
+  v.Visit("Fcounter", Fcounter);
+  v.Visit("shirtpref", shirtpref);
+  v.Visit("Shirtposition", Shirtposition);
+  v.Visit("Scounter", Scounter);
+  v.Visit("Sscounter", Sscounter);
+  v.Visit("garabageObjects", garabageObjects);
+  v.Visit("ParticalPrefab", ParticalPrefab);
+  v.Visit("ParticalObject", ParticalObject);
+  v.Visit("Speed", Speed);
+  v.Visit("Isslider", Isslider);
+  v.Visit("targetValue", targetValue);
+  v.Visit("Trush", Trush);
+  v.Visit("counter", counter);
+}
+
+}  // namespace ih

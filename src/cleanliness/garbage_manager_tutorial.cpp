@@ -1,0 +1,73 @@
+// Counting the cleaned starting garbage and window covers, and the tutorial's messages. The
+// tutorial ends when both are all clean, in either order, and never runs again.
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "cleanliness/garbage_manager.h"
+#include "core/game_manager.h"
+#include "core/ui_button.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+void GarbageManager::GarageCounter() {
+  SettingsStore& store = *GetWorld().Settings();
+  ++Gcounter;
+  if (Gcounter < static_cast<int>(GarbagePrefab.size())) {
+    store.SetInt("GargbageCounter", Gcounter);
+    return;
+  }
+  GetWorld().GetLog().Line("completetutorial----------------");
+  store.SetInt("GargbageCounter", Gcounter);
+  completetutorial();
+}
+
+void GarbageManager::WindowCounter() {
+  ++WCounter;
+  GetWorld().GetLog().Line("WCounter = " + std::to_string(WCounter));
+  GetWorld().Settings()->SetInt("WCounter", WCounter);
+  if (WCounter >= static_cast<int>(windowPosition.size())) completetutorial();
+}
+
+void GarbageManager::completetutorial() {
+  SettingsStore& store = *GetWorld().Settings();
+  if (store.GetInt("tutrialComplete", 0) != 0) return;
+  const bool garbageClean = Gcounter >= static_cast<int>(GarbagePrefab.size());
+  const bool windowsClean = WCounter >= static_cast<int>(windowPosition.size());
+  if (garbageClean && !windowsClean) {
+    ShowTutorialTerm("Remove cover on windows");
+    ShowNotification("Remove cover on windows");
+  } else if (garbageClean) {
+    store.SetInt("tutrialComplete", 1);
+    ShowNotification("Now you go to Computer");
+    ShowTutorialTerm("Now you have to go computer table and order equipments");
+    if (AdsManager* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
+  } else if (windowsClean) {
+    ShowNotification("Clean the garbage");
+    ShowTutorialPlainText("Clean the garbage");
+  }
+}
+
+void GarbageManager::ShowNotification(const char* term) {
+  GameManager* ui = Ui();
+  if (!ui) return;
+  Show(ui->uiPanel.NotificationImage);
+  if (ui->Notificationtext) ui->Notificationtext->SetTerm(term);
+}
+
+void GarbageManager::ShowTutorialTerm(const char* term) {
+  GameManager* ui = Ui();
+  if (!ui) return;
+  Show(ui->uiPanel.TutorialPanel);
+  if (ui->TutorialText) ui->TutorialText->SetTerm(term);
+}
+
+void GarbageManager::ShowTutorialPlainText(const char* text) {
+  GameManager* ui = Ui();
+  if (!ui) return;
+  Show(ui->uiPanel.TutorialPanel);
+  if (ui->TutorialText) ui->TutorialText->SetText(text);
+}
+
+}  // namespace ih

@@ -1,0 +1,105 @@
+// The gym's two purchases at their purchase points: the gate, which opens the gym and turns a
+// new game into a saved one, and the protein shop. Also the building panel's closing button.
+#include <string_view>
+
+#include "ads/ads_manager.h"
+#include "core/game_manager.h"
+#include "core/identifier.h"
+#include "decoration/gym_name.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+namespace {
+
+// The gate takes this much and is sold only to a player holding strictly more.
+constexpr int kGatePrice = 3000;
+// The protein shop opens at this level, needs this much on hand and takes less than that.
+constexpr int kShopLevel = 2;
+constexpr int kShopCashNeeded = 3000;
+constexpr int kShopPrice = 2000;
+// Either purchase earns this many points.
+constexpr int kPurchasePoints = 10;
+
+constexpr const char* kShopLevelTerm = "Proten shop Unlock Buy Level 2";
+constexpr const char* kShopOpenedTerm = "Congratulation! You have successfully unlock proten shop";
+
+void ShowTutorialMessage(GameManager& gm, const char* term) {
+  if (gm.TutorialText) gm.TutorialText->SetTerm(term);
+  Show(gm.uiPanel.TutorialPanel);
+}
+
+void TakeCash(GameManager& gm, int amount) {
+  gm.YourCash -= amount;
+  gm.CashUpdate(gm.YourCash);
+}
+
+void BuyGate(GameManager& gm) {
+  if (gm.YourCash <= kGatePrice) {
+    // The gate says nothing of its own about missing cash; the shop's panel says it well.
+    Show(gm.uiPanel.NotCashPanel);
+    return;
+  }
+  SettingsStore& store = *gm.GetWorld().Settings();
+  TakeCash(gm, kGatePrice);
+  // The purchase point is the gate's child, so it goes with it and offers no second purchase.
+  Hide(gm.BuildGate);
+  Hide(gm.JoyStick);
+  Hide(gm.uiButton.BuyBtn);
+  store.SetInt("FirstInstal", 1);
+  Show(gm.BlackImage);
+  Show(gm.buildingPanel);
+  // Opening the gym is worth a whole level by itself, and its points may add another.
+  ++gm.Level;
+  store.SetInt("Level", gm.Level);
+  gm.Progress(kPurchasePoints);
+}
+
+void BuyProteinShop(GameManager& gm) {
+  if (gm.Level < kShopLevel) {
+    ShowTutorialMessage(gm, kShopLevelTerm);
+    return;
+  }
+  if (gm.YourCash < kShopCashNeeded) {
+    Show(gm.uiPanel.NotCashPanel);
+    return;
+  }
+  TakeCash(gm, kShopPrice);
+  Hide(gm.uiButton.BuyBtn);
+  Hide(gm.shopObject);
+  Show(gm.BlackImage);
+  gm.Progress(kPurchasePoints);
+  gm.GetWorld().Settings()->SetInt("UnlockProtenShop", 1);
+  if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
+  ShowTutorialMessage(gm, kShopOpenedTerm);
+  // The customer manager sends the protein shop's first customer on its way here once
+  // customers exist; after a restart the protein shop does it at its own start.
+}
+
+}  // namespace
+
+void GameManager::BuyBuilding() {
+  const Object* point = BuildObject.Get();
+  const Identifier* identity = point ? point->Get<Identifier>() : nullptr;
+  if (!identity) return;
+  const std::string_view name = identity->ObjectName;
+  if (name == "gate") {
+    BuyGate(*this);
+  } else if (name == "Shop") {
+    BuyProteinShop(*this);
+  }
+}
+
+void GameManager::BuildingPanelOff() {
+  Hide(buildingPanel);
+  if (auto* naming = gymName.Get()) {
+    // The naming gives the joystick back when it ends.
+    naming->NamePanelActive();
+  } else {
+    // Without the naming nothing else would bring the joystick back after the gate purchase.
+    Show(JoyStick);
+  }
+}
+
+}  // namespace ih

@@ -1,0 +1,215 @@
+// Index: conditions; start; stay handler (interactables, garbage, walls, machines);
+// exit handler.
+#include "core/trigger.h"
+
+#include <string_view>
+
+#include "cleanliness/garbage.h"
+#include "cleanliness/garbage_manager.h"
+#include "core/game_manager.h"
+#include "core/identifier.h"
+#include "core/item_box.h"
+#include "platform/physics/collider.h"
+#include "platform/render/object_effects.h"
+#include "stock/protenshop.h"
+
+namespace ih {
+
+namespace {
+
+// ---- Conditions ------------------------------------------------------------------------------
+
+// Interactables and garbage are highlighted where they carry the effect; walls are outlined.
+void SwitchHighlight(Object& object, bool on) {
+  if (auto* highlight = object.Get<Highlight>()) highlight->SetOn(on);
+}
+void SwitchOutline(Object& object, bool on) {
+  if (auto* outline = object.Get<Outline>()) outline->SetOn(on);
+}
+
+// The dustbin stands out while a loose item is on its way in; boxes and bags wait meanwhile.
+bool DustbinOut() {
+  const GarbageManager* cleaning = GarbageManager::GM.Get();
+  return cleaning && cleaning->Trush.DustBin && cleaning->Trush.DustBin->ActiveInScene();
+}
+
+bool ThrowInProgress() {
+  const GarbageManager* cleaning = GarbageManager::GM.Get();
+  return cleaning && cleaning->Trush.IsTrushPick;
+}
+
+// The shelf reacts to the box last offered for pick-up, which is normally the one carried.
+bool OfferedBoxIsStock(const GameManager& gm) {
+  return gm.PickUpObject && gm.PickUpObject->Has<ItemBox>();
+}
+
+bool ProteinCustomerWaits(const GameManager& gm) {
+  return gm.shopItem && gm.shopItem->ProtenCustomer;
+}
+
+// The office computer is 0 and the protein shop's counter computer 1.
+constexpr int kShopCounterComputer = 1;
+
+}  // namespace
+
+// ---- Start -----------------------------------------------------------------------------------
+
+void trigger::Fields(FieldVisitor& v) { v.Visit("_UIManger", _UIManger); }
+
+void trigger::OnStart() { _UIManger = GameManager::GM; }
+
+// ---- Stay handler ----------------------------------------------------------------------------
+
+void trigger::OnTriggerStay(Collider& other) {
+  GameManager* gm = _UIManger.Get();
+  if (!gm) return;
+  Object& object = other.GetObject();
+  const std::string_view tag = object.tag;
+  if (tag == "Trigger") {
+    if (const auto* identity = object.Get<Identifier>()) StayAtInteractable(*gm, object, *identity);
+  } else if (tag == "garbage") {
+    // Garbage lights up whatever the player can do with it right now.
+    SwitchHighlight(object, true);
+    if (const auto* garbage = object.Get<Garbage>()) StayAtGarbage(*gm, object, *garbage);
+  } else if (tag == "Wall") {
+    StayAtWall(*gm, object);
+  } else if (tag == "Customer") {
+    gm->CustomerObject = &object;
+  } else if (tag == "Interactable") {
+    StayAtMachine(*gm, object);
+  }
+}
+
+void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifier& identity) {
+  const std::string_view name = identity.ObjectName;
+  UIButton& buttons = gm.uiButton;
+  if (name == "computer") {
+    SwitchHighlight(other, true);
+    Show(buttons.Computerbtn);
+    gm.computerIndex = identity.garbageIndex;
+    if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm)) Show(buttons.ProtenCustomerButton);
+  } else if (name == "gate" || name == "Shop") {
+    Show(buttons.BuyBtn);
+    gm.BuildObject = &other;
+  } else if (name == "shelf") {
+    if (!OfferedBoxIsStock(gm)) return;
+    Show(buttons.ObjectPlaceButton);
+    Hide(buttons.DropBtn);
+  } else if (name == "spray") {
+    SwitchHighlight(other, true);
+    if (!gm.IsPickup && !gm.IsSprayPick) Show(buttons.sprayBottleBtn);
+  } else if (name == "AdvertiseBoard") {
+    Show(buttons.BoardBannerApplyBtn);
+    // The paint inventory takes this board as the target of its advert once it exists.
+  } else if (name == "TrushBin") {
+    if (!gm.IsPickup) return;
+    SwitchHighlight(other, true);
+    Show(buttons.TrushBinBtn);
+  } else if (name == "Box") {
+    if (gm.IsPickup || DustbinOut() || gm.IsSprayPick) return;
+    SwitchHighlight(other, true);
+    Show(buttons.PickUpBtn);
+    gm.PickUpObject = &other;
+  }
+}
+
+void trigger::StayAtGarbage(GameManager& gm, Object& other, const Garbage& garbage) {
+  UIButton& buttons = gm.uiButton;
+  GarbageManager* cleaning = GarbageManager::GM.Get();
+  if (garbage.IsTrushBag) {
+    if (DustbinOut() || gm.IsPickup || gm.IsSprayPick) return;
+    gm.PickUpObject = &other;
+    Show(buttons.PickUpBtn);
+  } else if (garbage.Window) {
+    // Wiping and throwing are the cleanliness manager's; without it there is nothing to offer.
+    if (!cleaning) return;
+    Show(buttons.WindowBtn);
+    cleaning->garabageObjects = &other;
+  } else {
+    if (!cleaning || gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
+    cleaning->Trush.trushObject = &other;
+    Show(buttons.TrushBtn);
+  }
+}
+
+void trigger::StayAtWall(GameManager& gm, Object& other) {
+  if (gm.IsPickup) return;
+  SwitchOutline(other, true);
+  Show(gm.uiButton.PaintButton);
+  // The paint inventory takes this wall as the one to paint once it exists.
+}
+
+void trigger::StayAtMachine(GameManager& gm, Object& other) {
+  // The spray works on any machine next to the player, damaged or not.
+  gm.CustomerObject = &other;
+  // Once exercise machines exist, a damaged one is remembered in MachineObjects here and
+  // offers the repair button.
+}
+
+// ---- Exit handler ----------------------------------------------------------------------------
+
+void trigger::OnTriggerExit(Collider& other) {
+  GameManager* gm = _UIManger.Get();
+  if (!gm) return;
+  Object& object = other.GetObject();
+  SwitchHighlight(object, false);
+  const std::string_view tag = object.tag;
+  if (tag == "Trigger") {
+    if (const auto* identity = object.Get<Identifier>()) LeaveInteractable(*gm, object, *identity);
+  } else if (tag == "garbage") {
+    if (const auto* garbage = object.Get<Garbage>()) LeaveGarbage(*gm, *garbage);
+  } else if (tag == "Wall") {
+    LeaveWall(*gm, object);
+  } else if (tag == "Customer") {
+    gm->CustomerObject.Reset();
+  } else if (tag == "Interactable") {
+    gm->CustomerObject.Reset();
+    Hide(gm->uiButton.RepairButton);
+  }
+}
+
+void trigger::LeaveInteractable(GameManager& gm, Object& other, const Identifier& identity) {
+  const std::string_view name = identity.ObjectName;
+  UIButton& buttons = gm.uiButton;
+  if (name == "computer") {
+    Hide(buttons.Computerbtn);
+    Hide(buttons.ProtenCustomerButton);
+  } else if (name == "gate" || name == "Shop") {
+    Hide(buttons.BuyBtn);
+  } else if (name == "spray") {
+    SwitchHighlight(other, false);
+    Hide(buttons.sprayBottleBtn);
+  } else if (name == "AdvertiseBoard") {
+    Hide(buttons.BoardBannerApplyBtn);
+    // The paint inventory forgets its advert target here once it exists.
+  } else if (name == "TrushBin") {
+    SwitchHighlight(other, false);
+    Hide(buttons.TrushBinBtn);
+  } else if (name == "shelf") {
+    if (!OfferedBoxIsStock(gm)) return;
+    Hide(buttons.ObjectPlaceButton);
+    // A box that was only offered, never picked up, leaves nothing to drop.
+    if (gm.IsPickup) Show(buttons.DropBtn);
+  } else if (name == "Box") {
+    SwitchHighlight(other, false);
+    Hide(buttons.PickUpBtn);
+  }
+}
+
+void trigger::LeaveGarbage(GameManager& gm, const Garbage& garbage) {
+  UIButton& buttons = gm.uiButton;
+  if (garbage.IsTrushBag) {
+    if (!DustbinOut() && !gm.IsPickup) Hide(buttons.PickUpBtn);
+  } else if (garbage.Window) {
+    Hide(buttons.WindowBtn);
+  } else if (!gm.IsPickup && !ThrowInProgress()) {
+    Hide(buttons.TrushBtn);
+  }
+}
+
+void trigger::LeaveWall(GameManager& gm, Object& other) {
+  Hide(gm.uiButton.PaintButton);
+  SwitchOutline(other, false);
+}
+
+}  // namespace ih

@@ -1,0 +1,69 @@
+#pragma once
+// The player's first-person controller: it turns and walks the player object by the input the
+// engine hands it each frame, and never walks through solid colliders.
+//
+// Look is raw input and applies at once, whatever the time scale: a paused game can still look
+// around, as the pause panel expects. Walking is on scaled time, so a time scale of 0 holds it.
+// Yaw turns the player object; pitch tilts the `camera` child, within ±80°. The player walks at
+// the height it stands at (there is no jumping), on an upright capsule centred on the object.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/physics/physics_world.h"
+
+namespace ih {
+
+class Object;
+
+class FirstPersonController : public ComponentOf<FirstPersonController> {
+ public:
+  static constexpr const char* kTypeName = "FirstPersonController";
+  static constexpr float kPitchLimit = 80.0f;
+
+  float moveSpeed = 4.0f;              // metres per second at full stick
+  float horizontalSensitivity = 2.0f;  // degrees of yaw per unit of look input
+  float verticalSensitivity = 2.0f;    // degrees of pitch per unit of look input
+  bool movementLocked = false;
+  bool lookLocked = false;
+  Ref<Object> camera;                  // the child that holds the camera
+  float radius = 0.4f;
+  float height = 1.8f;
+
+  FirstPersonController() = default;
+  FirstPersonController(const FirstPersonController& other)
+      : ComponentOf(other),
+        moveSpeed(other.moveSpeed),
+        horizontalSensitivity(other.horizontalSensitivity),
+        verticalSensitivity(other.verticalSensitivity),
+        movementLocked(other.movementLocked),
+        lookLocked(other.lookLocked),
+        camera(other.camera),
+        radius(other.radius),
+        height(other.height) {}
+
+  void Fields(FieldVisitor& visitor) override;
+
+  // Puts the player at `position` (its new standing height included) at once.
+  void Teleport(glm::vec3 position);
+  float Yaw() const { return yaw_; }      // degrees, turning right from +z
+  float Pitch() const { return pitch_; }  // degrees, looking up
+
+ protected:
+  void OnStart() override;
+  void OnInput(const FrameInput& input) override;
+
+ private:
+  void Look(glm::vec2 look);
+  void Walk(glm::vec2 move, float seconds);
+  glm::vec3 SlideOutOfSolids(glm::vec3 position);
+
+  float yaw_ = 0.0f;
+  float pitch_ = 0.0f;
+  std::vector<SolidContact> contacts_;
+};
+
+}  // namespace ih

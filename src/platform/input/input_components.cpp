@@ -1,0 +1,9 @@
+#include "platform/input/input_components.h"
+
+#include "platform/input/first_person_controller.h"
+
+namespace ih {
+
+void RegisterInputComponents(ComponentRegistry& registry) { registry.Register<FirstPersonController>(); }
+
+}  // namespace ih

@@ -1,0 +1,84 @@
+#pragma once
+// Colliders: the shapes physics sees. A solid collider blocks bodies and the player; a trigger
+// only reports overlaps. A collider takes part while it is enabled, its object is active in the
+// scene (never on a template) and not destroyed.
+//
+// World shapes follow the object's world position, rotation and scale: a box becomes the
+// axis-aligned box that encloses it once rotated, and spheres and capsules keep their round
+// shape, growing with the largest scale that applies to them. Capsules always stand upright.
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+#include "platform/physics/shapes.h"
+
+namespace ih {
+
+class Collider : public Component {
+ public:
+  static constexpr const char* kTypeName = "Collider";
+
+  bool isTrigger = false;
+  glm::vec3 center{0.0f};  // in the object's own space
+
+  Collider() = default;
+  // A copy (a spawned object's) takes the fields only; physics registers it as a new collider.
+  Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
+  void Fields(FieldVisitor& visitor) override;
+  bool TakesPart() const { return IsActiveAndEnabled(); }
+  // The shape at the object's present placement.
+  WorldShape ShapeInWorld() const;
+
+ protected:
+  // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.
+  virtual WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  std::uint64_t id_ = 0;            // registration order, never reused
+  std::uint32_t slot_ = 0;          // place in the physics world's registry
+  std::uint32_t generation_ = 0;    // counts the times it stopped taking part
+  std::int32_t shapeIndex_ = -1;    // place in the physics index, -1 when not indexed
+};
+
+class BoxCollider : public ComponentOf<BoxCollider, Collider> {
+ public:
+  static constexpr const char* kTypeName = "BoxCollider";
+  glm::vec3 size{1.0f};
+
+  void Fields(FieldVisitor& visitor) override;
+
+ protected:
+  WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+};
+
+class SphereCollider : public ComponentOf<SphereCollider, Collider> {
+ public:
+  static constexpr const char* kTypeName = "SphereCollider";
+  float radius = 0.5f;
+
+  void Fields(FieldVisitor& visitor) override;
+
+ protected:
+  WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+};
+
+// Upright: `height` runs from the bottom of the lower cap to the top of the upper one.
+class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
+ public:
+  static constexpr const char* kTypeName = "CapsuleCollider";
+  float radius = 0.5f;
+  float height = 2.0f;
+
+  void Fields(FieldVisitor& visitor) override;
+
+ protected:
+  WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+};
+
+}  // namespace ih

@@ -1,0 +1,77 @@
+// Trigger reports: gathering this step's overlapping pairs, comparing them with the last step's,
+// and handing enter, stay and exit to the components of both objects.
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+
+namespace ih {
+
+void PhysicsWorld::CollectTriggerPairs() {
+  currentPairs_.clear();
+  grid_.ForEachOverlappingPair([&](std::uint32_t i, std::uint32_t j) {
+    const IndexedShape* first = &shapes_[i];
+    const IndexedShape* second = &shapes_[j];
+    if (first->object == second->object || !Overlaps(first->shape, second->shape)) return;
+    if (second->collider->id_ < first->collider->id_) std::swap(first, second);
+    currentPairs_.push_back({first->collider->id_, second->collider->id_, first->slot, second->slot,
+                             first->collider->generation_, second->collider->generation_});
+  });
+  SortPairs(currentPairs_);
+}
+
+void PhysicsWorld::DeliverTriggerReports() {
+  DiffPairs(previousPairs_, currentPairs_, pairIsNew_, endedPairs_);
+  // Handlers may reach back into physics (queries), but never run a step, so these lists stay
+  // put while reports go out.
+  for (const TriggerPair& pair : endedPairs_) Deliver(pair, Report::Exit);
+  for (std::size_t i = 0; i < currentPairs_.size(); ++i) {
+    const TriggerPair& pair = currentPairs_[i];
+    if (pairIsNew_[i] && !Deliver(pair, Report::Enter)) continue;
+    Deliver(pair, Report::Stay);
+  }
+  previousPairs_.swap(currentPairs_);
+}
+
+// Both colliders still registered, still taking part, and not switched off and on again since
+// the pair was recorded.
+bool PhysicsWorld::PairLive(const TriggerPair& pair, Collider*& first, Collider*& second) const {
+  if (pair.firstSlot >= colliders_.size() || pair.secondSlot >= colliders_.size()) return false;
+  first = colliders_[pair.firstSlot];
+  second = colliders_[pair.secondSlot];
+  return first && second && first->id_ == pair.firstId && second->id_ == pair.secondId &&
+         first->generation_ == pair.firstGeneration && second->generation_ == pair.secondGeneration &&
+         first->TakesPart() && second->TakesPart();
+}
+
+bool PhysicsWorld::Deliver(const TriggerPair& pair, Report report) {
+  return DeliverToSide(pair, true, report) && DeliverToSide(pair, false, report);
+}
+
+// Every component of one side's object hears the report, the other side's collider in hand. The
+// pair is checked again before each call, since any handler may have broken it.
+bool PhysicsWorld::DeliverToSide(const TriggerPair& pair, bool firstSide, Report report) {
+  for (std::size_t index = 0;; ++index) {
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    if (!PairLive(pair, first, second)) return false;
+    Collider& self = firstSide ? *first : *second;
+    Collider& other = firstSide ? *second : *first;
+    const auto& components = self.GetObject().Components();
+    if (index >= components.size()) return true;
+    Component& component = *components[index];
+    if (!component.IsActiveAndEnabled()) continue;
+    switch (report) {
+      case Report::Enter:
+        component.OnTriggerEnter(other);
+        break;
+      case Report::Stay:
+        component.OnTriggerStay(other);
+        break;
+      case Report::Exit:
+        component.OnTriggerExit(other);
+        break;
+    }
+  }
+}
+
+}  // namespace ih

@@ -1,0 +1,96 @@
+#include "platform/physics/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ih {
+
+namespace {
+
+// Below this distance two cores count as meeting, and the push-out falls back to the bounds.
+constexpr float kCoreContact = 1e-6f;
+
+// The closest coordinates of two intervals on one axis: equal where the intervals meet, in which
+// case the one nearest `prefer` is taken so that the result does not jump from step to step.
+struct AxisClosest {
+  float onA;
+  float onB;
+};
+
+AxisClosest ClosestOnAxis(float a0, float a1, float b0, float b1, float prefer) {
+  if (a1 < b0) return {a1, b0};
+  if (b1 < a0) return {a0, b1};
+  const float shared = std::clamp(prefer, std::max(a0, b0), std::min(a1, b1));
+  return {shared, shared};
+}
+
+// From the closest point of b's core to the closest point of a's core.
+glm::vec3 CoreSeparation(const WorldShape& a, const WorldShape& b) {
+  const glm::vec3 prefer = (a.Center() + b.Center()) * 0.5f;
+  glm::vec3 separation;
+  for (int axis = 0; axis < 3; ++axis) {
+    const AxisClosest c = ClosestOnAxis(a.coreMin[axis], a.coreMax[axis], b.coreMin[axis], b.coreMax[axis],
+                                        prefer[axis]);
+    separation[axis] = c.onA - c.onB;
+  }
+  return separation;
+}
+
+// The least-penetration axis of the two bounds, for boxes and for cores that meet.
+std::optional<Penetration> PenetrateBounds(const Aabb& a, const Aabb& b) {
+  Penetration best;
+  best.depth = INFINITY;
+  const glm::vec3 offset = a.Center() - b.Center();
+  for (int axis = 0; axis < 3; ++axis) {
+    const float overlap = std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]);
+    if (overlap <= 0.0f) return std::nullopt;
+    if (overlap < best.depth) {
+      best.depth = overlap;
+      best.normal = glm::vec3(0.0f);
+      best.normal[axis] = offset[axis] < 0.0f ? -1.0f : 1.0f;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool Aabb::Overlaps(const Aabb& other) const {
+  return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y &&
+         min.z < other.max.z && other.min.z < max.z;
+}
+
+WorldShape WorldShape::Box(glm::vec3 center, glm::vec3 halfExtents) {
+  const glm::vec3 half = glm::abs(halfExtents);
+  return {center - half, center + half, 0.0f};
+}
+
+WorldShape WorldShape::Sphere(glm::vec3 center, float radius) { return {center, center, std::abs(radius)}; }
+
+WorldShape WorldShape::Capsule(glm::vec3 center, float radius, float height) {
+  const float r = std::abs(radius);
+  // A capsule shorter than its two caps is a sphere.
+  const float halfSegment = std::max(0.0f, std::abs(height) * 0.5f - r);
+  const glm::vec3 up(0.0f, halfSegment, 0.0f);
+  return {center - up, center + up, r};
+}
+
+bool Overlaps(const WorldShape& a, const WorldShape& b) {
+  const float reach = a.radius + b.radius;
+  if (reach <= 0.0f) return a.Bounds().Overlaps(b.Bounds());
+  const glm::vec3 separation = CoreSeparation(a, b);
+  return glm::dot(separation, separation) < reach * reach;
+}
+
+std::optional<Penetration> Penetrate(const WorldShape& a, const WorldShape& b) {
+  const float reach = a.radius + b.radius;
+  if (reach > 0.0f) {
+    const glm::vec3 separation = CoreSeparation(a, b);
+    const float distance = glm::length(separation);
+    if (distance >= reach) return std::nullopt;
+    if (distance > kCoreContact) return Penetration{separation / distance, reach - distance};
+  }
+  return PenetrateBounds(a.Bounds(), b.Bounds());
+}
+
+}  // namespace ih

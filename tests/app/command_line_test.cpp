@@ -1,0 +1,92 @@
+#include "app/command_line.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ih {
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string_view> args, std::string* error = nullptr) {
+  std::string message;
+  auto line = ParseCommandLine(args, message);
+  if (error) *error = message;
+  return line;
+}
+
+TEST(CommandLine, ReadsTheWindowForm) {
+  auto line = Parse({});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::Window);
+  EXPECT_FALSE(line->seed);
+  EXPECT_TRUE(line->dataDir.empty());
+
+  line = Parse({"--data-dir", "/tmp/gym", "--seed", "4294967295"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::Window);
+  EXPECT_EQ(line->dataDir, "/tmp/gym");
+  EXPECT_EQ(line->seed, 4294967295u);
+}
+
+TEST(CommandLine, ReadsTheHeadlessForm) {
+  const auto line = Parse({"--seed", "7", "--headless", "--script", "a b.ihs", "--frame-time", "0.02",
+                           "--ads-interstitial", "empty", "--ads-rewarded", "error", "--data-dir", "d"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::Headless);
+  EXPECT_EQ(line->script, "a b.ihs");
+  EXPECT_EQ(line->seed, 7u);
+  EXPECT_FLOAT_EQ(line->frameTime, 0.02f);
+  EXPECT_EQ(line->interstitial, AdBehaviour::Empty);
+  EXPECT_EQ(line->rewarded, AdBehaviour::Error);
+  EXPECT_EQ(line->dataDir, "d");
+}
+
+TEST(CommandLine, DefaultsForAHeadlessRun) {
+  const auto line = Parse({"--headless", "--script", "s.ihs"});
+  ASSERT_TRUE(line);
+  EXPECT_FLOAT_EQ(line->frameTime, 1.0f / 60.0f);
+  EXPECT_EQ(line->interstitial, AdBehaviour::Ready);
+  EXPECT_EQ(line->rewarded, AdBehaviour::Ready);
+}
+
+TEST(CommandLine, HelpAndVersionWinOverAnythingElse) {
+  EXPECT_EQ(Parse({"--help"})->mode, CommandLine::Mode::Help);
+  EXPECT_EQ(Parse({"--nonsense", "-h"})->mode, CommandLine::Mode::Help);
+  EXPECT_EQ(Parse({"--headless", "--version"})->mode, CommandLine::Mode::Version);
+}
+
+TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
+  const std::pair<std::vector<std::string_view>, const char*> cases[] = {
+      {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+      {{"extra"}, "unknown argument \"extra\""},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--script", "s.ihs"}, "--script is only for --headless runs"},
+      {{"--frame-time", "0.02"}, "--frame-time is only for --headless runs"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--data-dir", "--seed", "1"}, "--data-dir needs a value"},
+      {{"--seed", "-1"}, "--seed takes a whole number"},
+      {{"--seed", "4294967296"}, "--seed takes a whole number"},
+      {{"--seed", "12abc"}, "--seed takes a whole number"},
+      {{"--headless", "--script", "s", "--frame-time", "0"}, "--frame-time takes seconds above 0"},
+      {{"--headless", "--script", "s", "--frame-time", "0.5"}, "at most 0.1"},
+      {{"--headless", "--script", "s", "--frame-time", "inf"}, "--frame-time"},
+      {{"--ads-rewarded", "sometimes"}, "--ads-rewarded takes ready, empty or error"},
+      {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {{"--headless", "--headless", "--script", "s"}, "--headless is given twice"},
+  };
+  for (const auto& [args, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, &error)) << message;
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+  }
+}
+
+TEST(CommandLine, UsageShowsEveryForm) {
+  const std::string usage = Usage();
+  for (const char* part : {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE",
+                           "--help | --version", "--frame-time S", "--ads-interstitial", "--ads-rewarded"})
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace ih

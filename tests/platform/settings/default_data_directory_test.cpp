@@ -1,0 +1,37 @@
+#include "platform/settings/default_data_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace ih {
+namespace {
+
+TEST(DefaultDataDirectory, FollowsTheXdgBaseDirectoryRules) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/data/ironhall"},
+      {"only HOME set", {{"HOME", "/home/p"}}, "/home/p/.local/share/ironhall"},
+      {"XDG_DATA_HOME empty", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/ironhall"},
+      {"XDG_DATA_HOME relative",
+       {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}},
+       "/home/p/.local/share/ironhall"},
+      {"HOME relative", {{"HOME", "home"}}, ""},
+      {"neither set", {}, ""},
+  };
+  for (const Case& test : cases) {
+    const auto lookup = [&](const char* name) -> const char* {
+      auto found = test.environment.find(name);
+      return found == test.environment.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(DefaultDataDirectory(lookup), std::filesystem::path(test.expected)) << test.name;
+  }
+}
+
+}  // namespace
+}  // namespace ih

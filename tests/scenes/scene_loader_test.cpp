@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/game_manager.h"
+#include "menu/menu_manager.h"
+#include "platform/settings/memory_settings_store.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scene_loader.h"
+#include "support/probe.h"
+
+namespace ih::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SceneLoaderTest : ::testing::Test {
+  ComponentRegistry components;
+  ButtonOperations operations;
+  World world;
+  MemorySettingsStore store;
+  fs::path dir = fs::temp_directory_path() / ("ih-scene-" + std::to_string(::getpid()));
+
+  void SetUp() override {
+    RegisterComponentTypes(components);
+    world.SetSettings(&store);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+  // Loads the file as a scene; returns the loader's message, empty on success.
+  std::string Load(const fs::path& file) {
+    SceneLoader loader(components, operations);
+    std::string error;
+    world.RegisterScene("Test", [&](World& w, std::string& e) { return loader.Load(w, file, e); });
+    if (!world.LoadSceneNow("Test", error)) return error;
+    return {};
+  }
+};
+
+TEST_F(SceneLoaderTest, BuildsObjectsWithFieldsReferencesAndClickBindings) {
+  const fs::path file = Write("ok.json", R"({"objects": [
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings", "_RateUs": "x"}]},
+    {"name": "Settings", "active": false},
+    {"name": "Canvas", "children": [
+      {"name": "Open", "position": [1, 2, 3], "components": [
+        {"type": "Button", "onClick": [{"call": "MenuManager.ClickBtn", "target": "Menu", "index": 2}]}]}]}
+  ]})");
+  ASSERT_EQ(Load(file), "");
+  Object* settings = world.Find("Settings");
+  ASSERT_NE(settings, nullptr);
+  auto* menu = world.Find("Menu")->Get<MenuManager>();
+  EXPECT_EQ(menu->SettingPanel.Get(), settings);
+  EXPECT_EQ(menu->_RateUs, "x");
+  EXPECT_EQ(world.Find("Open")->Position(), glm::vec3(1, 2, 3));
+  EXPECT_FALSE(settings->ActiveSelf());
+  EXPECT_TRUE(world.Find("Open")->Get<Button>()->Click());
+  EXPECT_TRUE(settings->ActiveSelf());
+}
+
+TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
+  struct Case {
+    const char* data;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "unknown component type \"Nope\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "txet": "x"}]}]})", "unknown field \"txet\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})", "Text.fontSize"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "MenuManager", "SettingPanel": "Ghost"}]}]})",
+       "no object named 'Ghost'"},
+      {R"({"objects": [{"name": "B"}, {"name": "B"}, {"name": "A", "components": [{"type": "MenuManager",
+          "SettingPanel": "B"}]}]})", "more than one object is named 'B'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "MenuManager", "ContinueBtn": "A"}]}]})",
+       "'A' has no Button component"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"call": "X.Y", "target": "A"}]}]}]})",
+       "no operation \"X.Y\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "GameManager", "YourCash": 5000000000}]}]})",
+       "GameManager.YourCash: expected a 32-bit integer"},
+      {R"({"objects": [{"nmae": "A"}]})", "an object needs a \"name\""},
+      {R"({"objects": [)", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    World fresh;
+    fresh.SetSettings(&store);
+    SceneLoader loader(components, operations);
+    std::string error;
+    const fs::path file = Write("bad.json", c.data);
+    EXPECT_FALSE(loader.Load(fresh, file, error)) << c.data;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
+    EXPECT_NE(error.find("bad.json"), std::string::npos) << "got: " << error;
+  }
+}
+
+TEST_F(SceneLoaderTest, PathNamesPickOneOfSeveralObjectsOfTheSameName) {
+  const fs::path file = Write("paths.json", R"({"objects": [
+    {"name": "Left", "children": [{"name": "Door"}]},
+    {"name": "Right", "children": [{"name": "Door", "components": [{"type": "Button"}]}]},
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Right/Door", "ContinueBtn": "Right/Door"}]}
+  ]})");
+  ASSERT_EQ(Load(file), "");
+  auto* menu = world.Find("Menu")->Get<MenuManager>();
+  EXPECT_EQ(menu->SettingPanel->Parent()->name, "Right");
+}
+
+TEST_F(SceneLoaderTest, IncludedFilesShareOneNameSpace) {
+  Write("part.json", R"({"objects": [{"name": "Settings"}]})");
+  const fs::path file = Write("main.json", R"({"include": ["part.json"], "objects": [
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings"}]}]})");
+  ASSERT_EQ(Load(file), "");
+  EXPECT_TRUE(world.Find("Menu")->Get<MenuManager>()->SettingPanel.Alive());
+}
+
+// The shipped scenes must always load: a broken reference in the data fails here first.
+TEST(GameScenes, BothScenesLoadFromTheShippedData) {
+  for (const char* name : {"MainMenu", "GamePlay"}) {
+    World world;
+    MemorySettingsStore store;
+    world.SetSettings(&store);
+    RegisterGameScenes(world, DefaultAssetsDirectory());
+    std::string error;
+    EXPECT_TRUE(world.LoadSceneNow(name, error)) << name << ": " << error;
+    Frames(world, 2);
+  }
+}
+
+}  // namespace
+}  // namespace ih::test
