@@ -82,7 +82,9 @@ HeadlessRun MakeRun(const CommandLine& line) {
 // ---- RunApp ----------------------------------------------------------------------------------
 
 std::filesystem::path DemoScriptPath() {
-  return DefaultAssetsDirectory().parent_path() / "examples" / "demo.ihs";
+  std::filesystem::path assets = DefaultAssetsDirectory();
+  if (!assets.has_filename()) assets = assets.parent_path();  // given as ".../assets/"
+  return assets.parent_path() / "examples" / "demo.ihs";
 }
 
 int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {

@@ -8,6 +8,7 @@
 #include "app/script_runner.h"
 #include "app/stored_value.h"
 #include "core/game_manager.h"
+#include "platform/render/text_mesh.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -61,6 +62,8 @@ CommandOutcome CheckText(World& world, const std::string& name, const std::strin
     shown = text->Shown();
   } else if (const InputField* field = object->Get<InputField>()) {
     shown = field->text;
+  } else if (const TextMesh* sign = object->Get<TextMesh>()) {
+    shown = sign->text;
   } else {
     return CommandOutcome::Failed("\"" + name + "\" has no text");
   }

@@ -12,6 +12,8 @@ namespace ih {
 
 namespace {
 
+// A window cover has a key of its own; starting garbage (and a trash bag that is saved) counts
+// toward the tutorial and keeps its place's key.
 void RecordCleaned(Garbage& item, GarbageManager* manager) {
   SettingsStore& store = *item.GetWorld().Settings();
   if (item.Window && !item.IsTrushBag) {
@@ -30,11 +32,12 @@ void Garbage::Destroy() {
   GameManager* game = GameManager::GM.Get();
   // The dirt warning goes first, so that a tutorial message raised by this clean stays up.
   if (game) Hide(game->uiPanel.NotificationImage);
-  // An item is cleaned once: a second call (a button pressed twice before the item is gone)
-  // must neither write, count nor pay again.
-  if (isDestroy) return;
-  isDestroy = true;
-  if (!IsRough) RecordCleaned(*this, GarbageManager::GM.Get());
+  // An item is recorded once: a second call (a button pressed twice before the item is gone)
+  // writes and counts nothing more. The point is the reward for the cleaning action itself.
+  if (!isDestroy && !IsRough) {
+    isDestroy = true;
+    RecordCleaned(*this, GarbageManager::GM.Get());
+  }
   if (game) game->Progress(1);
 }
 

@@ -27,8 +27,13 @@ void SetCollidersEnabled(Object& object, bool enabled) {
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(enabled);
 }
 
+// A kinematic body keeps no velocity of its own; physics clears it at its next step, and doing
+// it here at once keeps a fall that was under way out of the later throw.
 void SetKinematic(Object& object, bool kinematic) {
-  if (auto* body = object.Get<Rigidbody>()) body->isKinematic = kinematic;
+  auto* body = object.Get<Rigidbody>();
+  if (!body) return;
+  body->isKinematic = kinematic;
+  if (kinematic) body->velocity = glm::vec3(0.0f);
 }
 
 // The shelf preview of the product in a box; none when the shop lacks that product.

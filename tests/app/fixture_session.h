@@ -8,6 +8,7 @@
 //   Panel (hidden) > InnerBtn, a button hidden by its parent
 //   LockedBtn      button that is not interactable
 //   Label          text "Hello"
+//   Sign           text in the world, "Iron Hall"
 //   Message        localized text carrying the term "Loading"
 //   NameField      input field of at most 4 characters
 //   Spot           an empty object at (3, 0, 4)
@@ -30,6 +31,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "core/game_manager.h"
+#include "platform/render/text_mesh.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -71,6 +73,7 @@ inline bool BuildFixture(World& world, std::string&) {
   panel.SetActive(false);
   AddButton(world, "LockedBtn").interactable = false;
   world.Create("Label").Add<Text>().text = "Hello";
+  world.Create("Sign").Add<TextMesh>().text = "Iron Hall";
   world.Create("Message").Add<LocalizedText>().term = "Loading";
   world.Create("NameField").Add<InputField>().characterLimit = 4;
   world.Create("Spot").transform.position = {3.0f, 0.0f, 4.0f};

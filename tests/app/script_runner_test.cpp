@@ -25,13 +25,14 @@ TEST_F(ScriptRunnerTest, PassesWhenEveryExpectHolds) {
       "expect interactable Btn\n"
       "expect disabled LockedBtn\n"
       "expect text Label = \"Hello\"\n"
+      "expect text Sign = \"Iron Hall\"\n"
       "expect term Message = \"Loading\"\n"
       "expect count Crate = 2\n"
       "expect nokey cash\n"
       "frames 2\n");
   EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
-  EXPECT_EQ(result.commandsRun, 11);
-  EXPECT_EQ(result.expectsHeld, 10);
+  EXPECT_EQ(result.commandsRun, 12);
+  EXPECT_EQ(result.expectsHeld, 11);
   EXPECT_NE(Printed().find("> expect text Label = Hello\n"), std::string::npos) << Printed();
 }
 
@@ -51,6 +52,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineAndWhatWasFound) {
       {"expect interactable LockedBtn", kExitFailed, 1, "found not interactable"},
       {"expect disabled Label", kExitFailed, 1, "\"Label\" has no button"},
       {"expect text Label = Goodbye", kExitFailed, 1, "found \"Hello\""},
+      {"expect text Sign = \"Iron Den\"", kExitFailed, 1, "found \"Iron Hall\""},
       {"expect text Spot = x", kExitFailed, 1, "\"Spot\" has no text"},
       {"expect term Message = Other", kExitFailed, 1, "found term \"Loading\""},
       {"expect term Label = Hello", kExitFailed, 1, "has no localized text"},
@@ -251,6 +253,65 @@ TEST_F(ManagerRunTest, LevelAndPointsComeFromTheStoreAtStart) {
   EXPECT_EQ(result.exitCode, kExitFailed);
   EXPECT_EQ(result.line, 5);
   EXPECT_EQ(result.message, "found 42");
+}
+
+}  // namespace
+}  // namespace ih::app_test
+
+namespace ih::app_test {
+namespace {
+
+// A store whose disk refuses every write: values stay readable, and LastError says why.
+class RefusingStore final : public SettingsStore {
+ public:
+  int GetInt(std::string_view key, int defaultValue) const override {
+    return values_.GetInt(key, defaultValue);
+  }
+  float GetFloat(std::string_view key, float defaultValue) const override {
+    return values_.GetFloat(key, defaultValue);
+  }
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+    return values_.GetString(key, defaultValue);
+  }
+  bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
+  void SetInt(std::string_view key, int value) override {
+    Refuse([&] { values_.SetInt(key, value); });
+  }
+  void SetFloat(std::string_view key, float value) override {
+    Refuse([&] { values_.SetFloat(key, value); });
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    Refuse([&] { values_.SetString(key, value); });
+  }
+  void DeleteAll() override {
+    Refuse([&] { values_.DeleteAll(); });
+  }
+  const std::string& LastError() const override { return error_; }
+
+ private:
+  template <class Write>
+  void Refuse(Write write) {
+    write();
+    error_ = "disk full";
+  }
+  MemorySettingsStore values_;
+  std::string error_;
+};
+
+TEST(ScriptRunnerStore, AStoreThatRefusesWritesStopsTheRunWithExitTwo) {
+  std::string error;
+  auto session = GameSession::Create(std::make_unique<RefusingStore>(), FixtureOptions(), error);
+  ASSERT_TRUE(session) << error;
+  ASSERT_TRUE(session->Start(1.0f / 60.0f, error)) << error;
+  std::ostringstream out;
+  ScriptRunner runner(*session, out, 1.0f / 60.0f);
+  Script script;
+  ScriptError scriptError;
+  ASSERT_TRUE(ParseScript("frames 1\nset k int 1\nframes 1\n", script, scriptError));
+  const RunResult result = runner.Run(script);
+  EXPECT_EQ(result.exitCode, kExitUnreadable);
+  EXPECT_EQ(result.line, 2);
+  EXPECT_EQ(result.message, "the settings store cannot save: disk full");
 }
 
 }  // namespace

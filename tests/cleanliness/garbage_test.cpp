@@ -14,7 +14,7 @@ struct DestroyCase {
   int garbageCount, windowLocks;
 };
 
-TEST_F(GarbageTest, DestroyRecordsOnceAndPaysOnce) {
+TEST_F(GarbageTest, DestroyRecordsOnceAndPaysEachTime) {
   const DestroyCase cases[] = {
       {"starting garbage", 0, "GarbageIndex1", 1, 0},
       {"window cover", 1, "windowIndex1", 0, 1},
@@ -30,7 +30,7 @@ TEST_F(GarbageTest, DestroyRecordsOnceAndPaysOnce) {
     const int pointsBefore = gm->Point;
     item.Destroy();
 
-    EXPECT_TRUE(item.isDestroy);
+    EXPECT_EQ(item.isDestroy, c.kind != 2);  // rough dirt is never recorded
     EXPECT_EQ(gm->Point, pointsBefore + 1);
     EXPECT_EQ(cleaner->Gcounter, c.garbageCount);
     EXPECT_EQ(cleaner->windowindexLock[1], c.windowLocks);
@@ -43,13 +43,14 @@ TEST_F(GarbageTest, DestroyRecordsOnceAndPaysOnce) {
       EXPECT_FALSE(store.HasKey("GargbageCounter"));
     }
 
-    // Pressed twice before the item is gone: nothing written, counted or paid again, but
-    // the warning is still cleared.
+    // Pressed twice before the item is gone: nothing recorded or counted again (only the
+    // point is written), and the warning is still cleared.
     notification->SetActive(true);
     const int writes = store.writes;
     item.Destroy();
-    EXPECT_EQ(store.writes, writes);
-    EXPECT_EQ(gm->Point, pointsBefore + 1);
+    EXPECT_EQ(store.writes, writes + 1);
+    EXPECT_EQ(store.GetInt("Points", 0), pointsBefore + 2);
+    EXPECT_EQ(gm->Point, pointsBefore + 2);
     EXPECT_EQ(cleaner->Gcounter, c.garbageCount);
     EXPECT_FALSE(notification->ActiveSelf());
   }

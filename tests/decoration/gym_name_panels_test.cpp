@@ -11,6 +11,12 @@ namespace {
 
 using GymNamePanels = GymNameScene;
 
+std::string Repeat(const std::string& letter, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += letter;
+  return repeated;
+}
+
 // ---- The sign at start -----------------------------------------------------------------------
 
 TEST_F(GymNamePanels, TheSignShowsTheStoredNameAndLogoAtStart) {
@@ -65,19 +71,10 @@ TEST_F(GymNamePanels, ConfirmingKeepsAPrintableNameThatFitsTheSign) {
       {"Iron Den", "Iron Den"},
       {"", ""},  // an empty name is the player's choice
       {"Bad\x01\tName\x7F", "BadName"},
-      {std::string(30, 'A'), std::string(24, 'A')},
+      {Repeat("A", 30), Repeat("A", 24)},
       {"Academia Força Total", "Academia Força Total"},
-      {[] {
-         std::string name;
-         for (int i = 0; i < 30; ++i) name += "ç";
-         return name;
-       }(),
-       [] {
-         std::string name;
-         for (int i = 0; i < 24; ++i) name += "ç";
-         return name;
-       }()},               // 24 letters, not 24 bytes
-      {"Gym\xC3", "Gym"},  // a broken letter at the end
+      {Repeat("ç", 30), Repeat("ç", 24)},  // 24 letters, not 24 bytes
+      {"Gym\xC3", "Gym"},                  // a broken letter at the end
   };
   for (const Case& c : cases) {
     store.DeleteAll();

@@ -36,18 +36,21 @@ glm::vec3 CoreSeparation(const WorldShape& a, const WorldShape& b) {
   return separation;
 }
 
-// The least-penetration axis of the two bounds, for boxes and for cores that meet.
+// The least-penetration axis of the two bounds, for boxes and for cores that meet. On each axis
+// the push is the shorter of the two ways out, which is more than the shared length whenever one
+// interval holds the other.
 std::optional<Penetration> PenetrateBounds(const Aabb& a, const Aabb& b) {
   Penetration best;
   best.depth = INFINITY;
-  const glm::vec3 offset = a.Center() - b.Center();
   for (int axis = 0; axis < 3; ++axis) {
-    const float overlap = std::min(a.max[axis], b.max[axis]) - std::max(a.min[axis], b.min[axis]);
-    if (overlap <= 0.0f) return std::nullopt;
-    if (overlap < best.depth) {
-      best.depth = overlap;
+    const float up = b.max[axis] - a.min[axis];    // moving a towards +axis
+    const float down = a.max[axis] - b.min[axis];  // moving a towards -axis
+    if (up <= 0.0f || down <= 0.0f) return std::nullopt;
+    const float push = std::min(up, down);
+    if (push < best.depth) {
+      best.depth = push;
       best.normal = glm::vec3(0.0f);
-      best.normal[axis] = offset[axis] < 0.0f ? -1.0f : 1.0f;
+      best.normal[axis] = up <= down ? 1.0f : -1.0f;
     }
   }
   return best;

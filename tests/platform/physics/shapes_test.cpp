@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {0.0f, 0.0f, 1.0f}, 0.3f},
         PenetrationCase{"CapsuleIntoAWallSideways", WorldShape::Capsule({0.0f, 1.0f, 1.75f}, 0.4f, 1.8f),
                         WorldShape::Box({0.0f, 1.5f, 2.1f}, {10.0f, 1.5f, 0.1f}), {0.0f, 0.0f, -1.0f}, 0.15f},
+        // The capsule's core lies on the wall's face: it must go a whole radius back.
+        PenetrationCase{"CapsuleCoreOnAWallFace", WorldShape::Capsule({0.0f, 1.0f, 2.0f}, 0.4f, 1.8f),
+                        WorldShape::Box({0.0f, 1.5f, 2.1f}, {10.0f, 1.5f, 0.1f}), {0.0f, 0.0f, -1.0f}, 0.4f},
+        PenetrationCase{"SmallBoxInsideABigOne", WorldShape::Box({0.0f, 0.0f, 0.3f}, glm::vec3(0.1f)),
+                        WorldShape::Box({}, glm::vec3(1.0f)), {0.0f, 0.0f, 1.0f}, 0.8f},
         PenetrationCase{"SpheresAlongTheirCentres", WorldShape::Sphere({0.0f, 0.0f, 1.5f}, 1.0f),
                         WorldShape::Sphere({}, 1.0f), {0.0f, 0.0f, 1.0f}, 0.5f}),
     [](const auto& param) { return std::string(param.param.name); });
