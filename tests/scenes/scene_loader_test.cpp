@@ -5,6 +5,8 @@
 
 #include "core/game_manager.h"
 #include "menu/menu_manager.h"
+#include "platform/i18n/term_check.h"
+#include "platform/i18n/translation_loader.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
@@ -128,6 +130,31 @@ TEST(GameScenes, BothScenesLoadFromTheShippedData) {
     EXPECT_TRUE(world.LoadSceneNow(name, error)) << name << ": " << error;
     Frames(world, 2);
   }
+}
+
+}  // namespace
+}  // namespace ih::test
+
+namespace ih::test {
+namespace {
+
+// Every term the scenes carry must have a text in each language.
+TEST(GameScenes, EveryTermTheScenesCarryIsInBothTables) {
+  TranslationTables tables;
+  std::string error;
+  ASSERT_TRUE(LoadTranslationTables(DefaultAssetsDirectory() / "i18n", tables, error)) << error;
+  std::vector<std::string> terms;
+  for (const char* name : {"MainMenu", "GamePlay"}) {
+    World world;
+    MemorySettingsStore store;
+    world.SetSettings(&store);
+    RegisterGameScenes(world, DefaultAssetsDirectory());
+    ASSERT_TRUE(world.LoadSceneNow(name, error)) << error;
+    for (const auto& object : world.Objects())
+      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty()) terms.push_back(text->Term());
+  }
+  for (const MissingTerm& missing : FindMissingTerms(tables, terms))
+    ADD_FAILURE() << missing.language << " lacks \"" << missing.term << "\"";
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ void ApplyFriction(glm::vec3& velocity, float seconds) {
 
 }  // namespace
 
+// Returns whether the grid must file the moved bodies again.
 bool PhysicsWorld::MoveBodies(float seconds) {
   // No component code runs while bodies move, so the registry cannot change under this loop.
-  bool anyMoved = false;
+  bool refile = false;
   float movedSoFar = 0.0f;
   for (Rigidbody* body : bodies_) {
     if (!body || !body->IsActiveAndEnabled()) continue;
@@ -50,17 +51,15 @@ bool PhysicsWorld::MoveBodies(float seconds) {
       continue;
     }
     const glm::vec3 start = body->GetObject().Position();
-    MoveBody(*body, seconds, movedSoFar);
-    const float moved = glm::length(body->GetObject().Position() - start);
-    movedSoFar = std::max(movedSoFar, moved);
-    anyMoved = anyMoved || moved > 0.0f;
+    MoveBody(*body, seconds, movedSoFar, refile);
+    movedSoFar = std::max(movedSoFar, glm::length(body->GetObject().Position() - start));
   }
-  return anyMoved;
+  return refile;
 }
 
 // `othersMoved` is how far any body moved earlier in this step: the grid still files those
 // bodies where they were, so the search for obstacles reaches that much further.
-void PhysicsWorld::MoveBody(Rigidbody& body, float seconds, float othersMoved) {
+void PhysicsWorld::MoveBody(Rigidbody& body, float seconds, float othersMoved, bool& refile) {
   Object& object = body.GetObject();
   ownShapes_.clear();
   for (const auto& component : object.Components()) {
@@ -101,20 +100,20 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float seconds, float othersMoved) {
   body.grounded_ = grounded;
   if (offset != glm::vec3(0.0f)) {
     object.SetPosition(object.Position() + offset);
-    RefreshShapesBelow(object);
+    RefreshShapesBelow(object, refile);
   }
 }
 
 // The body's colliders, and those of its children, are filed again where the body now stands.
-void PhysicsWorld::RefreshShapesBelow(const Object& object) {
+void PhysicsWorld::RefreshShapesBelow(const Object& object, bool& refile) {
   for (const auto& component : object.Components()) {
     auto* collider = dynamic_cast<Collider*>(component.get());
     if (!collider || collider->shapeIndex_ < 0) continue;
     IndexedShape& entry = shapes_[std::size_t(collider->shapeIndex_)];
     entry.shape = collider->ShapeInWorld();
-    bounds_[std::size_t(collider->shapeIndex_)] = entry.shape.Bounds();
+    if (!grid_.Move(std::uint32_t(collider->shapeIndex_), entry.shape.Bounds())) refile = true;
   }
-  for (const Object* child : object.Children()) RefreshShapesBelow(*child);
+  for (const Object* child : object.Children()) RefreshShapesBelow(*child, refile);
 }
 
 }  // namespace ih

@@ -87,8 +87,10 @@ void PhysicsWorld::CompactRegistry() {
 
 void PhysicsWorld::RebuildIndex() {
   shapes_.clear();
-  bounds_.clear();
-  triggers_.clear();
+  std::vector<Aabb>& bounds = grid_.Boxes();
+  std::vector<unsigned char>& triggers = grid_.Marks();
+  bounds.clear();
+  triggers.clear();
   for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
     Collider* collider = colliders_[slot];
     if (!collider) continue;
@@ -97,10 +99,10 @@ void PhysicsWorld::RebuildIndex() {
     collider->shapeIndex_ = std::int32_t(shapes_.size());
     const WorldShape shape = collider->ShapeInWorld();
     shapes_.push_back({collider, &collider->GetObject(), shape, slot});
-    bounds_.push_back(shape.Bounds());
-    triggers_.push_back(collider->isTrigger ? 1 : 0);
+    bounds.push_back(shape.Bounds());
+    triggers.push_back(collider->isTrigger ? 1 : 0);
   }
-  grid_.Build(bounds_, triggers_);
+  grid_.Build();
   indexStale_ = false;
   indexFrame_ = world_->GetTime().FrameCount();
 }
@@ -114,8 +116,8 @@ void PhysicsWorld::EnsureIndex() {
 void PhysicsWorld::Step(float seconds) {
   CompactRegistry();
   RebuildIndex();
-  // Bodies moved: file them where they are now, so triggers see them there.
-  if (MoveBodies(seconds)) grid_.Build(bounds_, triggers_);
+  // A body that left its cells is filed again, so that triggers find it where it is now.
+  if (MoveBodies(seconds)) grid_.Build();
   CollectTriggerPairs();
   DeliverTriggerReports();
 }

@@ -82,8 +82,8 @@ class PhysicsWorld {
   void ForEachSolidNear(const WorldShape& shape, const Object* ignore, Visit visit);
   // Bodies.
   bool MoveBodies(float seconds);
-  void MoveBody(Rigidbody& body, float seconds, float othersMoved);
-  void RefreshShapesBelow(const Object& object);
+  void MoveBody(Rigidbody& body, float seconds, float othersMoved, bool& refile);
+  void RefreshShapesBelow(const Object& object, bool& refile);
   // Trigger reports.
   void CollectTriggerPairs();
   void DeliverTriggerReports();
@@ -101,9 +101,7 @@ class PhysicsWorld {
   std::uint64_t nextColliderId_ = 1;
 
   std::vector<IndexedShape> shapes_;
-  std::vector<Aabb> bounds_;
-  std::vector<unsigned char> triggers_;
-  UniformGrid grid_;
+  UniformGrid grid_;  // files shapes_[i].shape's bounds as item i
   bool indexStale_ = true;
   long long indexFrame_ = -1;
 

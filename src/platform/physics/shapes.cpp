@@ -58,11 +58,6 @@ std::optional<Penetration> PenetrateBounds(const Aabb& a, const Aabb& b) {
 
 }  // namespace
 
-bool Aabb::Overlaps(const Aabb& other) const {
-  return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y &&
-         min.z < other.max.z && other.min.z < max.z;
-}
-
 WorldShape WorldShape::Box(glm::vec3 center, glm::vec3 halfExtents) {
   const glm::vec3 half = glm::abs(halfExtents);
   return {center - half, center + half, 0.0f};

@@ -20,7 +20,11 @@ struct Aabb {
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};
 
-  bool Overlaps(const Aabb& other) const;  // strictly: sharing a volume
+  // Strictly: sharing a volume.
+  bool Overlaps(const Aabb& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y &&
+           min.z < other.max.z && other.min.z < max.z;
+  }
   Aabb Grown(float margin) const { return {min - glm::vec3(margin), max + glm::vec3(margin)}; }
   glm::vec3 Center() const { return (min + max) * 0.5f; }
 };

@@ -38,6 +38,17 @@ std::uint32_t UniformGrid::Bucket(std::int32_t x, std::int32_t z) const {
 void UniformGrid::Build(const std::vector<Aabb>& boxes, const std::vector<unsigned char>& marked) {
   boxes_ = boxes;
   marked_ = marked;
+  Build();
+}
+
+bool UniformGrid::Move(std::uint32_t item, const Aabb& box) {
+  boxes_[item] = box;
+  const CellRange now = RangeOf(box);
+  const CellRange& filed = ranges_[item];
+  return now.x0 == filed.x0 && now.z0 == filed.z0 && now.x1 == filed.x1 && now.z1 == filed.z1;
+}
+
+void UniformGrid::Build() {
   const std::uint32_t count = std::uint32_t(boxes_.size());
   ranges_.resize(count);
   oversizedFlag_.assign(count, 0);

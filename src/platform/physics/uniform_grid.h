@@ -22,8 +22,14 @@ class UniformGrid {
   static constexpr float kCellSize = 2.0f;
   static constexpr std::int64_t kMaxCellsPerBox = 64;
 
-  // Item i is boxes[i]; the grid keeps its own copy of both lists.
+  // Fill the boxes and their marks (item i is Boxes()[i]), then file them all with Build().
+  std::vector<Aabb>& Boxes() { return boxes_; }
+  std::vector<unsigned char>& Marks() { return marked_; }
+  void Build();
   void Build(const std::vector<Aabb>& boxes, const std::vector<unsigned char>& marked);
+  // Gives an item its new box. Returns false when the box has left its cells: until the next
+  // Build() the item is still filed where it was.
+  bool Move(std::uint32_t item, const Aabb& box);
 
   // Calls visit(i, j) once for every pair of items whose boxes overlap, where i or j is marked.
   template <class Visit>
