@@ -54,9 +54,13 @@ constexpr int kShopCounterComputer = 1;
 
 // ---- Start -----------------------------------------------------------------------------------
 
-void trigger::Fields(FieldVisitor& v) { v.Visit("_UIManger", _UIManger); }
+void trigger::Fields(FieldVisitor& v) {
+  v.Visit("_UIManger", _UIManger);
+}
 
-void trigger::OnStart() { _UIManger = GameManager::GM; }
+void trigger::OnStart() {
+  _UIManger = GameManager::GM;
+}
 
 // ---- Stay handler ----------------------------------------------------------------------------
 
@@ -87,7 +91,8 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
     SwitchHighlight(other, true);
     Show(buttons.Computerbtn);
     gm.computerIndex = identity.garbageIndex;
-    if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm)) Show(buttons.ProtenCustomerButton);
+    if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm))
+      Show(buttons.ProtenCustomerButton);
   } else if (name == "gate" || name == "Shop") {
     Show(buttons.BuyBtn);
     gm.BuildObject = &other;

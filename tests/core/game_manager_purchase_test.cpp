@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string_view>
 
 #include "core/game_manager.h"
 #include "core/identifier.h"
@@ -70,7 +71,9 @@ struct PurchaseRow {
   int cashAfter, levelAfter, pointsAfter;
 };
 
-void PrintTo(const PurchaseRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const PurchaseRow& row, std::ostream* out) {
+  *out << row.what;
+}
 
 // clang-format off
 const PurchaseRow kPurchases[] = {

@@ -96,9 +96,11 @@ class SensorScene {
   }
 
   static constexpr const char* kButtonNames[] = {
-      "Computerbtn", "PickUpBtn",    "DropBtn",        "BuyBtn",       "WindowBtn",
-      "TrushBtn",    "TrushBinBtn",  "DustbinDeactiveBtn", "BoardBannerApplyBtn", "PaintButton",
-      "sprayBtn",    "sprayBottleBtn", "RepairButton", "ObjectPlaceButton", "ProtenCustomerButton"};
+      "Computerbtn",  "PickUpBtn",          "DropBtn",
+      "BuyBtn",       "WindowBtn",          "TrushBtn",
+      "TrushBinBtn",  "DustbinDeactiveBtn", "BoardBannerApplyBtn",
+      "PaintButton",  "sprayBtn",           "sprayBottleBtn",
+      "RepairButton", "ObjectPlaceButton",  "ProtenCustomerButton"};
 
  private:
   void BuildPlayer(World& w) {

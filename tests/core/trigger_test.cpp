@@ -21,9 +21,9 @@ enum class Target { kNone, kBuildObject, kPickUpObject, kCustomerObject, kWipeIt
 
 struct Situation {
   Hands hands = Hands::kFree;
-  bool spray = false;        // the spray bottle in hand
-  bool dustbinOut = false;   // the dustbin stands out
-  bool throwing = false;     // a loose item is on its way into the dustbin
+  bool spray = false;          // the spray bottle in hand
+  bool dustbinOut = false;     // the dustbin stands out
+  bool throwing = false;       // a loose item is on its way into the dustbin
   bool customerWaits = false;  // at the protein bar
 };
 
@@ -38,7 +38,7 @@ struct SensorRow {
   const char* shownAtStay;  // visible while the player stands there
   bool litAtStay;           // highlight (outline on walls) while the player stands there
   Target target;
-  int computerIndex;        // 7 where the row leaves it alone
+  int computerIndex;  // 7 where the row leaves it alone
   const char* shownAfterExit;
 };
 
@@ -95,14 +95,16 @@ const SensorRow kRows[] = {
 };
 // clang-format on
 
-void PrintTo(const SensorRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const SensorRow& row, std::ostream* out) {
+  *out << row.what;
+}
 
 class SensorRows : public ::testing::TestWithParam<SensorRow> {};
 
 std::vector<std::string> Words(const char* text) {
   std::vector<std::string> words;
   std::string word;
-  for (const char* c = text; ; ++c) {
+  for (const char* c = text;; ++c) {
     if (*c == ' ' || *c == '\0') {
       if (!word.empty()) words.push_back(word);
       word.clear();

@@ -58,21 +58,6 @@ std::optional<Penetration> PenetrateBounds(const Aabb& a, const Aabb& b) {
 
 }  // namespace
 
-WorldShape WorldShape::Box(glm::vec3 center, glm::vec3 halfExtents) {
-  const glm::vec3 half = glm::abs(halfExtents);
-  return {center - half, center + half, 0.0f};
-}
-
-WorldShape WorldShape::Sphere(glm::vec3 center, float radius) { return {center, center, std::abs(radius)}; }
-
-WorldShape WorldShape::Capsule(glm::vec3 center, float radius, float height) {
-  const float r = std::abs(radius);
-  // A capsule shorter than its two caps is a sphere.
-  const float halfSegment = std::max(0.0f, std::abs(height) * 0.5f - r);
-  const glm::vec3 up(0.0f, halfSegment, 0.0f);
-  return {center - up, center + up, r};
-}
-
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   const float reach = a.radius + b.radius;
   if (reach <= 0.0f) return a.Bounds().Overlaps(b.Bounds());

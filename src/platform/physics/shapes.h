@@ -10,6 +10,8 @@
 // Touching is not overlapping: shapes overlap only when they share a volume, so a box resting
 // exactly on the floor does not overlap it.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -34,10 +36,19 @@ struct WorldShape {
   glm::vec3 coreMax{0.0f};
   float radius = 0.0f;
 
-  static WorldShape Box(glm::vec3 center, glm::vec3 halfExtents);
-  static WorldShape Sphere(glm::vec3 center, float radius);
+  static WorldShape Box(glm::vec3 center, glm::vec3 halfExtents) {
+    const glm::vec3 half = glm::abs(halfExtents);
+    return {center - half, center + half, 0.0f};
+  }
+  static WorldShape Sphere(glm::vec3 center, float radius) { return {center, center, std::abs(radius)}; }
   // `height` runs from the bottom of the lower cap to the top of the upper one.
-  static WorldShape Capsule(glm::vec3 center, float radius, float height);
+  static WorldShape Capsule(glm::vec3 center, float radius, float height) {
+    const float r = std::abs(radius);
+    // A capsule shorter than its two caps is a sphere.
+    const float halfSegment = std::max(0.0f, std::abs(height) * 0.5f - r);
+    const glm::vec3 up(0.0f, halfSegment, 0.0f);
+    return {center - up, center + up, r};
+  }
 
   Aabb Bounds() const { return Aabb{coreMin, coreMax}.Grown(radius); }
   glm::vec3 Center() const { return (coreMin + coreMax) * 0.5f; }

@@ -12,15 +12,19 @@ namespace {
 constexpr float kCellLimit = float(1 << 20);
 
 std::int32_t CellOf(float coordinate) {
-  const float cell = std::floor(coordinate / UniformGrid::kCellSize);
+  // Truncation rounded down by hand: std::floor is a library call on the baseline instruction
+  // set, and this runs for every collider at every step.
+  const float cell = coordinate * (1.0f / UniformGrid::kCellSize);
   if (!(cell > -kCellLimit)) return -std::int32_t(kCellLimit);
   if (!(cell < kCellLimit)) return std::int32_t(kCellLimit);
-  return std::int32_t(cell);
+  const auto truncated = std::int32_t(cell);
+  return float(truncated) > cell ? truncated - 1 : truncated;
 }
 
 std::uint32_t BucketCountFor(std::size_t entries) {
+  // About one bucket per entry: cells hold several entries each, so most buckets hold one cell.
   std::uint32_t count = 16;
-  while (count < entries * 2) count <<= 1;
+  while (count < entries) count <<= 1;
   return count;
 }
 
@@ -30,9 +34,8 @@ UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& box) {
   return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
 }
 
-std::uint32_t UniformGrid::Bucket(std::int32_t x, std::int32_t z) const {
-  const std::uint32_t hash = std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
-  return hash & bucketMask_;
+std::uint32_t UniformGrid::Hash(std::int32_t x, std::int32_t z) {
+  return std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
 }
 
 void UniformGrid::Build(const std::vector<Aabb>& boxes, const std::vector<unsigned char>& marked) {
@@ -54,37 +57,39 @@ void UniformGrid::Build() {
   oversizedFlag_.assign(count, 0);
   oversized_.clear();
   markedItems_.clear();
-  std::size_t entryCount = 0;
   for (std::uint32_t item = 0; item < count; ++item) {
     if (marked_[item]) markedItems_.push_back(item);
     ranges_[item] = RangeOf(boxes_[item]);
     if (ranges_[item].Count() > kMaxCellsPerBox) {
       oversizedFlag_[item] = 1;
       oversized_.push_back(item);
-    } else {
-      entryCount += std::size_t(ranges_[item].Count());
     }
   }
 
-  // A counting sort of the entries by bucket: count, sum up, then place.
-  const std::uint32_t buckets = BucketCountFor(entryCount);
+  // A counting sort of the entries by bucket: list them with their hashes, count, sum up, place.
+  unsorted_.clear();
+  hashes_.clear();
+  for (std::uint32_t item = 0; item < count; ++item) {
+    if (oversizedFlag_[item]) continue;
+    const CellRange r = ranges_[item];
+    for (std::int32_t x = r.x0; x <= r.x1; ++x) {
+      for (std::int32_t z = r.z0; z <= r.z1; ++z) {
+        unsorted_.push_back(Entry{x, z, item});
+        hashes_.push_back(Hash(x, z));
+      }
+    }
+  }
+  const std::uint32_t buckets = BucketCountFor(unsorted_.size());
   bucketMask_ = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
-  auto forEachCell = [&](auto&& action) {
-    for (std::uint32_t item = 0; item < count; ++item) {
-      if (oversizedFlag_[item]) continue;
-      const CellRange& r = ranges_[item];
-      for (std::int32_t x = r.x0; x <= r.x1; ++x)
-        for (std::int32_t z = r.z0; z <= r.z1; ++z) action(item, x, z);
-    }
-  };
-  forEachCell([&](std::uint32_t, std::int32_t x, std::int32_t z) { ++bucketStart_[Bucket(x, z) + 1]; });
+  for (std::uint32_t& hash : hashes_) {
+    hash &= bucketMask_;
+    ++bucketStart_[hash + 1];
+  }
   for (std::uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  entries_.resize(entryCount);
-  forEachCell([&](std::uint32_t item, std::int32_t x, std::int32_t z) {
-    entries_[fill_[Bucket(x, z)]++] = Entry{x, z, item};
-  });
+  entries_.resize(unsorted_.size());
+  for (std::size_t e = 0; e < unsorted_.size(); ++e) entries_[fill_[hashes_[e]]++] = unsorted_[e];
 
   if (stamps_.size() < count) stamps_.resize(count, 0u);
 }

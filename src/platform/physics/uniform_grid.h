@@ -51,7 +51,8 @@ class UniformGrid {
   };
 
   static CellRange RangeOf(const Aabb& box);
-  std::uint32_t Bucket(std::int32_t x, std::int32_t z) const;
+  static std::uint32_t Hash(std::int32_t x, std::int32_t z);
+  std::uint32_t Bucket(std::int32_t x, std::int32_t z) const { return Hash(x, z) & bucketMask_; }
   template <class Visit>
   void PairsInBucket(std::uint32_t bucket, Visit& visit) const;
   template <class Visit>
@@ -66,6 +67,8 @@ class UniformGrid {
   std::vector<std::uint32_t> oversized_;
   std::vector<std::uint32_t> bucketStart_;  // bucket b holds entries_[bucketStart_[b] .. bucketStart_[b+1])
   std::vector<std::uint32_t> fill_;
+  std::vector<Entry> unsorted_;
+  std::vector<std::uint32_t> hashes_;
   std::vector<Entry> entries_;
   std::uint32_t bucketMask_ = 0;
   std::vector<std::uint32_t> stamps_;
