@@ -16,6 +16,7 @@
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
+#include "platform/ui/auto_hide.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -35,6 +36,7 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<Image>();
   r.Register<InputField>();
   r.Register<RectLayout>();
+  r.Register<AutoHide>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
   RegisterPhysicsComponents(r);

@@ -7,20 +7,6 @@ namespace ih {
 
 namespace {
 
-// Cell coordinates are kept within this bound so that a stray far-away (or not-a-number)
-// position cannot overflow them; such a box simply ends up among the oversized ones.
-constexpr float kCellLimit = float(1 << 20);
-
-std::int32_t CellOf(float coordinate) {
-  // Truncation rounded down by hand: std::floor is a library call on the baseline instruction
-  // set, and this runs for every collider at every step.
-  const float cell = coordinate * (1.0f / UniformGrid::kCellSize);
-  if (!(cell > -kCellLimit)) return -std::int32_t(kCellLimit);
-  if (!(cell < kCellLimit)) return std::int32_t(kCellLimit);
-  const auto truncated = std::int32_t(cell);
-  return float(truncated) > cell ? truncated - 1 : truncated;
-}
-
 std::uint32_t BucketCountFor(std::size_t entries) {
   // About one bucket per entry: cells hold several entries each, so most buckets hold one cell.
   std::uint32_t count = 16;
@@ -29,10 +15,6 @@ std::uint32_t BucketCountFor(std::size_t entries) {
 }
 
 }  // namespace
-
-UniformGrid::CellRange UniformGrid::RangeOf(const Aabb& box) {
-  return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
-}
 
 std::uint32_t UniformGrid::Hash(std::int32_t x, std::int32_t z) {
   return std::uint32_t(x) * 73856093u ^ std::uint32_t(z) * 19349663u;
@@ -79,17 +61,20 @@ void UniformGrid::Build() {
       }
     }
   }
+  // bucketStart_ carries one slot more in front: counting into slot b + 2 and summing up leaves
+  // slot b + 1 at the start of bucket b; placing entries moves it on to the end of bucket b,
+  // which is where bucket b + 1 starts, so slot b ends up holding the start of bucket b.
   const std::uint32_t buckets = BucketCountFor(unsorted_.size());
   bucketMask_ = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
+  bucketStart_.assign(buckets + 2, 0);
   for (std::uint32_t& hash : hashes_) {
     hash &= bucketMask_;
-    ++bucketStart_[hash + 1];
+    ++bucketStart_[hash + 2];
   }
-  for (std::uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (std::uint32_t b = 2; b < buckets + 2; ++b) bucketStart_[b] += bucketStart_[b - 1];
   entries_.resize(unsorted_.size());
-  for (std::size_t e = 0; e < unsorted_.size(); ++e) entries_[fill_[hashes_[e]]++] = unsorted_[e];
+  for (std::size_t e = 0; e < unsorted_.size(); ++e) entries_[bucketStart_[hashes_[e] + 1]++] = unsorted_[e];
+  bucketStart_.pop_back();
 
   if (stamps_.size() < count) stamps_.resize(count, 0u);
 }

@@ -50,7 +50,22 @@ class UniformGrid {
     std::uint32_t item;
   };
 
-  static CellRange RangeOf(const Aabb& box);
+  // Cell coordinates are kept within this bound so that a stray far-away (or not-a-number)
+  // position cannot overflow them; such a box simply ends up among the oversized ones.
+  static constexpr float kCellLimit = float(1 << 20);
+
+  // Truncation rounded down by hand: std::floor is a library call on the baseline instruction
+  // set, and this runs for every collider at every step.
+  static std::int32_t CellOf(float coordinate) {
+    const float cell = coordinate * (1.0f / kCellSize);
+    if (!(cell > -kCellLimit)) return -std::int32_t(kCellLimit);
+    if (!(cell < kCellLimit)) return std::int32_t(kCellLimit);
+    const auto truncated = std::int32_t(cell);
+    return float(truncated) > cell ? truncated - 1 : truncated;
+  }
+  static CellRange RangeOf(const Aabb& box) {
+    return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
+  }
   static std::uint32_t Hash(std::int32_t x, std::int32_t z);
   std::uint32_t Bucket(std::int32_t x, std::int32_t z) const { return Hash(x, z) & bucketMask_; }
   template <class Visit>
@@ -66,7 +81,6 @@ class UniformGrid {
   std::vector<std::uint32_t> markedItems_;
   std::vector<std::uint32_t> oversized_;
   std::vector<std::uint32_t> bucketStart_;  // bucket b holds entries_[bucketStart_[b] .. bucketStart_[b+1])
-  std::vector<std::uint32_t> fill_;
   std::vector<Entry> unsorted_;
   std::vector<std::uint32_t> hashes_;
   std::vector<Entry> entries_;
