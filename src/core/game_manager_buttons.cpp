@@ -80,7 +80,8 @@ void GameManager::ComputerMenuBtn(int index) {
   Hide(FPSPlayer);
   Hide(uiPanel.ComputerOnScreen);
   Hide(JoyStick);
-  if (auto* billboards = Camer.Get(); billboards && !billboards->Cameras.empty()) Show(billboards->Cameras[0]);
+  if (auto* billboards = Camer.Get(); billboards && !billboards->Cameras.empty())
+    Show(billboards->Cameras[0]);
 }
 
 }  // namespace ih

@@ -37,7 +37,9 @@ void UIManger::computerOnBtn() {
   Show(ComputerOnScreen);
 }
 
-void UIManger::ComputerMenuBtn(int index) { ShowPage(ComputerMenuPanels, index, true); }
+void UIManger::ComputerMenuBtn(int index) {
+  ShowPage(ComputerMenuPanels, index, true);
+}
 
 void UIManger::Fields(FieldVisitor& v) {
   v.Visit("YourCash", YourCash);

@@ -65,6 +65,8 @@ void MenuManager::Fields(FieldVisitor& v) {
   v.Visit("firstInstall", firstInstall);
 }
 
-void Crosspromoscr::CPButtonClick() { GetWorld().App().OpenUrl(GameLink); }
+void Crosspromoscr::CPButtonClick() {
+  GetWorld().App().OpenUrl(GameLink);
+}
 
 }  // namespace ih

@@ -38,8 +38,9 @@ const json* JsonFieldReader::Child(std::string_view name, std::string& path) {
 void JsonFieldReader::CheckUnknownKeys(const Frame& frame) {
   if (!frame.node || frame.isList || !frame.node->is_object()) return;
   for (const auto& [key, value] : frame.node->items()) {
-    const bool known = std::find(frame.used.begin(), frame.used.end(), key) != frame.used.end() ||
-                       (stack_.size() == 1 && std::find(ignored_.begin(), ignored_.end(), key) != ignored_.end());
+    const bool known =
+        std::find(frame.used.begin(), frame.used.end(), key) != frame.used.end() ||
+        (stack_.size() == 1 && std::find(ignored_.begin(), ignored_.end(), key) != ignored_.end());
     if (!known) Fail(frame.path, "unknown field \"" + key + "\"");
   }
 }
@@ -123,7 +124,9 @@ std::size_t JsonFieldReader::BeginList(std::string_view name, std::size_t curren
   return j ? j->size() : currentSize;
 }
 
-void JsonFieldReader::EndList() { stack_.pop_back(); }
+void JsonFieldReader::EndList() {
+  stack_.pop_back();
+}
 
 void JsonFieldReader::BeginRecord(std::string_view name) {
   std::string path;

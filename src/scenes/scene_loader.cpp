@@ -115,8 +115,8 @@ bool MakeComponent(BuildState& state, const json& node, Object& object, const st
   return true;
 }
 
-const char* const kObjectKeys[] = {"name",     "tag",   "active", "template",   "survive",
-                                   "position", "rotation", "scale", "components", "children"};
+const char* const kObjectKeys[] = {"name",     "tag",      "active", "template",   "survive",
+                                   "position", "rotation", "scale",  "components", "children"};
 
 bool MakeObject(BuildState& state, const json& node, Object* parent, const std::string& where) {
   if (!node.is_object() || !node.contains("name") || !node["name"].is_string())
@@ -208,7 +208,8 @@ class NameIndex {
     }
     for (std::size_t at = slash; at != std::string::npos && found;) {
       const std::size_t next = path.find('/', at + 1);
-      const std::string part = path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      const std::string part =
+          path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
       Object* child = nullptr;
       for (Object* c : found->Children())
         if (c->name == part) child = c;

@@ -118,13 +118,12 @@ TEST_F(GameFixture, LevelRuleRaisesOneLevelAboveOneHundredFiftyAndCarriesTheRest
     int points;
   };
   const Case cases[] = {
-      {140, {10}, 0, 150},           // exactly 150 is not enough
-      {140, {11}, 1, 1},             // 151 raises the level
-      {100, {400}, 1, 350},          // one call raises one level at most
-      {100, {400, 0}, 2, 200},       // the next call, even of 0, raises it again
-      {100, {400, 0, 0}, 3, 50},
-      {160, {}, 0, 160},             // a stored large gain is shown as it is
-      {160, {1}, 1, 11},             // and the next point raises the level
+      {140, {10}, 0, 150},                           // exactly 150 is not enough
+      {140, {11}, 1, 1},                             // 151 raises the level
+      {100, {400}, 1, 350},                          // one call raises one level at most
+      {100, {400, 0}, 2, 200},                       // the next call, even of 0, raises it again
+      {100, {400, 0, 0}, 3, 50}, {160, {}, 0, 160},  // a stored large gain is shown as it is
+      {160, {1}, 1, 11},                             // and the next point raises the level
   };
   for (const Case& c : cases) {
     store.DeleteAll();

@@ -72,13 +72,17 @@ TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "unknown component type \"Nope\""},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "txet": "x"}]}]})", "unknown field \"txet\""},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})", "Text.fontSize"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "unknown component type \"Nope\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "txet": "x"}]}]})",
+       "unknown field \"txet\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})",
+       "Text.fontSize"},
       {R"({"objects": [{"name": "A", "components": [{"type": "MenuManager", "SettingPanel": "Ghost"}]}]})",
        "no object named 'Ghost'"},
       {R"({"objects": [{"name": "B"}, {"name": "B"}, {"name": "A", "components": [{"type": "MenuManager",
-          "SettingPanel": "B"}]}]})", "more than one object is named 'B'"},
+          "SettingPanel": "B"}]}]})",
+       "more than one object is named 'B'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "MenuManager", "ContinueBtn": "A"}]}]})",
        "'A' has no Button component"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"call": "X.Y", "target": "A"}]}]}]})",
@@ -151,7 +155,8 @@ TEST(GameScenes, EveryTermTheScenesCarryIsInBothTables) {
     RegisterGameScenes(world, DefaultAssetsDirectory());
     ASSERT_TRUE(world.LoadSceneNow(name, error)) << error;
     for (const auto& object : world.Objects())
-      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty()) terms.push_back(text->Term());
+      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty())
+        terms.push_back(text->Term());
   }
   for (const MissingTerm& missing : FindMissingTerms(tables, terms))
     ADD_FAILURE() << missing.language << " lacks \"" << missing.term << "\"";

@@ -12,6 +12,8 @@ void AppServices::Quit() {
   log_->Line("Quit");
 }
 
-void AppServices::SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+void AppServices::SetSleepTimeout(int timeout) {
+  sleepTimeout_ = timeout;
+}
 
 }  // namespace ih

@@ -5,7 +5,9 @@
 
 namespace ih {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+  return object_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && object_->ActiveInScene() && !object_->IsDestroyed();
@@ -24,7 +26,8 @@ double DueAfter(const Component& c, float delay) {
 }  // namespace
 
 void Component::Invoke(std::string_view name, float delay, TimerCallback callback) {
-  GetWorld().Timers().Schedule(*this, name, TimerKind::Once, DueAfter(*this, delay), 0.0f, std::move(callback));
+  GetWorld().Timers().Schedule(*this, name, TimerKind::Once, DueAfter(*this, delay), 0.0f,
+                               std::move(callback));
 }
 
 void Component::InvokeRepeating(std::string_view name, float firstDelay, float interval,
@@ -36,9 +39,15 @@ void Component::InvokeRepeating(std::string_view name, float firstDelay, float i
                                std::move(callback));
 }
 
-void Component::CancelInvoke(std::string_view name) { GetWorld().Timers().Cancel(*this, name, false); }
-void Component::CancelAllInvokes() { GetWorld().Timers().CancelAll(*this, false); }
-bool Component::IsInvoking(std::string_view name) const { return GetWorld().Timers().Has(*this, name, false); }
+void Component::CancelInvoke(std::string_view name) {
+  GetWorld().Timers().Cancel(*this, name, false);
+}
+void Component::CancelAllInvokes() {
+  GetWorld().Timers().CancelAll(*this, false);
+}
+bool Component::IsInvoking(std::string_view name) const {
+  return GetWorld().Timers().Has(*this, name, false);
+}
 
 void Component::StartRoutine(std::string_view name, Routine routine) {
   // Routines belong to what is on screen: a hidden object starts none.
@@ -49,7 +58,9 @@ void Component::StartRoutine(std::string_view name, Routine routine) {
                                std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { GetWorld().Timers().Cancel(*this, name, true); }
+void Component::StopRoutine(std::string_view name) {
+  GetWorld().Timers().Cancel(*this, name, true);
+}
 bool Component::IsRoutineRunning(std::string_view name) const {
   return GetWorld().Timers().Has(*this, name, true);
 }

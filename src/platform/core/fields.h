@@ -18,9 +18,9 @@ class Object;
 
 // A type-erased view of one Ref field, so visitors need no template per component type.
 struct RefField {
-  Object* target = nullptr;                  // what the handle points at now (its object)
-  std::function<bool(Object*)> bind;         // point it at this object (or that object's component)
-  const char* typeName = "Object";           // for messages
+  Object* target = nullptr;           // what the handle points at now (its object)
+  std::function<bool(Object*)> bind;  // point it at this object (or that object's component)
+  const char* typeName = "Object";    // for messages
 };
 
 Object* ObjectOf(Object* object);
@@ -54,7 +54,7 @@ class FieldVisitor {
     EndList();
   }
   template <class R>
-    requires requires(R& r, FieldVisitor& v) { r.Fields(v); }
+  requires requires(R& r, FieldVisitor& v) { r.Fields(v); }
   void Visit(std::string_view name, R& record) {
     BeginRecord(name);
     record.Fields(*this);

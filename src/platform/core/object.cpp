@@ -7,10 +7,18 @@
 
 namespace ih {
 
-std::weak_ptr<const void> LifeOf(const Object* object) { return object->life_; }
-std::weak_ptr<const void> LifeOf(const Component* component) { return LifeOf(&component->GetObject()); }
-Object* ObjectOf(Object* object) { return object; }
-Object* ObjectOf(Component* component) { return component ? &component->GetObject() : nullptr; }
+std::weak_ptr<const void> LifeOf(const Object* object) {
+  return object->life_;
+}
+std::weak_ptr<const void> LifeOf(const Component* component) {
+  return LifeOf(&component->GetObject());
+}
+Object* ObjectOf(Object* object) {
+  return object;
+}
+Object* ObjectOf(Component* component) {
+  return component ? &component->GetObject() : nullptr;
+}
 
 Object::Object(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
 
@@ -82,9 +90,15 @@ void Object::SetRotation(glm::quat worldRotation) {
   transform.rotation = parent_ ? glm::inverse(parent_->Rotation()) * worldRotation : worldRotation;
 }
 
-glm::vec3 Object::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Object::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Object::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Object::Forward() const {
+  return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Object::Up() const {
+  return Rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Object::Right() const {
+  return Rotation() * glm::vec3(1, 0, 0);
+}
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
   component->object_ = this;

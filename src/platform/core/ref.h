@@ -24,8 +24,7 @@ class Ref {
     if (target) life_ = LifeOf(target);
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return (target_ && !life_.expired()) ? target_ : nullptr; }
   bool Alive() const { return Get() != nullptr; }

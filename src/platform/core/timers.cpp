@@ -4,8 +4,8 @@
 
 namespace ih {
 
-void TimerQueue::Schedule(Component& owner, std::string_view name, TimerKind kind, double due,
-                          float interval, TimerCallback callback, Routine routine) {
+void TimerQueue::Schedule(Component& owner, std::string_view name, TimerKind kind, double due, float interval,
+                          TimerCallback callback, Routine routine) {
   auto entry = std::make_unique<Entry>();
   entry->due = due;
   entry->owner = &owner;
@@ -37,7 +37,9 @@ std::unique_ptr<TimerQueue::Entry> TimerQueue::Pop() {
 }
 
 namespace {
-bool IsRoutine(TimerKind kind) { return kind == TimerKind::Stretch; }
+bool IsRoutine(TimerKind kind) {
+  return kind == TimerKind::Stretch;
+}
 }  // namespace
 
 template <class Visit>

@@ -168,7 +168,9 @@ void World::Step(const FrameInput& input, float unscaledSeconds) {
   ApplySceneLoad();  // 7. a requested scene load takes effect
 }
 
-void World::QueueInput(std::function<void()> action) { inputQueue_.push_back(std::move(action)); }
+void World::QueueInput(std::function<void()> action) {
+  inputQueue_.push_back(std::move(action));
+}
 
 void World::RunInput(const FrameInput& input) {
   if (platformEvents_) platformEvents_();

@@ -36,7 +36,9 @@ void FirstPersonController::Fields(FieldVisitor& visitor) {
   visitor.Visit("height", height);
 }
 
-void FirstPersonController::Teleport(glm::vec3 position) { GetObject().SetPosition(position); }
+void FirstPersonController::Teleport(glm::vec3 position) {
+  GetObject().SetPosition(position);
+}
 
 // The scene's placement is where looking starts from.
 void FirstPersonController::OnStart() {

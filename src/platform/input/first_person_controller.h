@@ -29,7 +29,7 @@ class FirstPersonController : public ComponentOf<FirstPersonController> {
   float verticalSensitivity = 2.0f;    // degrees of pitch per unit of look input
   bool movementLocked = false;
   bool lookLocked = false;
-  Ref<Object> camera;                  // the child that holds the camera
+  Ref<Object> camera;  // the child that holds the camera
   float radius = 0.4f;
   float height = 1.8f;
 

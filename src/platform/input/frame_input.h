@@ -10,8 +10,8 @@
 namespace ih {
 
 struct FrameInput {
-  glm::vec2 move{0.0f};   // the joystick or WASD: x strafes right, y walks forward, each -1..1
-  glm::vec2 look{0.0f};   // look delta this frame in screen units: x turns right, y looks up
+  glm::vec2 move{0.0f};               // the joystick or WASD: x strafes right, y walks forward, each -1..1
+  glm::vec2 look{0.0f};               // look delta this frame in screen units: x turns right, y looks up
   std::vector<std::string> keysHeld;  // key names held this frame ("E", "Q", ...)
 
   bool IsHeld(const std::string& key) const;

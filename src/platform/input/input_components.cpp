@@ -4,6 +4,8 @@
 
 namespace ih {
 
-void RegisterInputComponents(ComponentRegistry& registry) { registry.Register<FirstPersonController>(); }
+void RegisterInputComponents(ComponentRegistry& registry) {
+  registry.Register<FirstPersonController>();
+}
 
 }  // namespace ih

@@ -44,7 +44,9 @@ WorldShape Collider::ShapeInWorld() const {
 
 // Physics learns here, through the engine's own hooks, that the collider started or stopped
 // taking part, so that an overlap broken by hiding or disabling ends silently.
-void Collider::OnEnable() { GetWorld().Physics().MarkIndexStale(); }
+void Collider::OnEnable() {
+  GetWorld().Physics().MarkIndexStale();
+}
 
 void Collider::OnDisable() {
   ++generation_;

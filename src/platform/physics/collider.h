@@ -40,10 +40,10 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  std::uint64_t id_ = 0;            // registration order, never reused
-  std::uint32_t slot_ = 0;          // place in the physics world's registry
-  std::uint32_t generation_ = 0;    // counts the times it stopped taking part
-  std::int32_t shapeIndex_ = -1;    // place in the physics index, -1 when not indexed
+  std::uint64_t id_ = 0;          // registration order, never reused
+  std::uint32_t slot_ = 0;        // place in the physics world's registry
+  std::uint32_t generation_ = 0;  // counts the times it stopped taking part
+  std::int32_t shapeIndex_ = -1;  // place in the physics index, -1 when not indexed
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {

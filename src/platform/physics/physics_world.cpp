@@ -11,8 +11,11 @@ namespace ih {
 
 namespace {
 
-// Queries trust the index built at the start of the frame and test the candidates where they
-// stand now; this margin covers what they may have moved since.
+// Queries reuse the index of the last physics step, which is at most this many frames old
+// unless the game is paused, and test the candidates where they stand now. The margin covers
+// what a collider may have moved in that time (up to 15 m/s at 60 frames a second); anything
+// switched on, off, made or freed since makes the index stale at once.
+constexpr long long kIndexFrames = 2;
 constexpr float kQueryMargin = 0.5f;
 
 bool IsWithin(const Object* object, const Object* root) {
@@ -108,7 +111,7 @@ void PhysicsWorld::RebuildIndex() {
 }
 
 void PhysicsWorld::EnsureIndex() {
-  if (indexStale_ || indexFrame_ != world_->GetTime().FrameCount()) RebuildIndex();
+  if (indexStale_ || world_->GetTime().FrameCount() - indexFrame_ > kIndexFrames) RebuildIndex();
 }
 
 // ---- The step --------------------------------------------------------------------------------

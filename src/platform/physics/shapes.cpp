@@ -29,8 +29,8 @@ glm::vec3 CoreSeparation(const WorldShape& a, const WorldShape& b) {
   const glm::vec3 prefer = (a.Center() + b.Center()) * 0.5f;
   glm::vec3 separation;
   for (int axis = 0; axis < 3; ++axis) {
-    const AxisClosest c = ClosestOnAxis(a.coreMin[axis], a.coreMax[axis], b.coreMin[axis], b.coreMax[axis],
-                                        prefer[axis]);
+    const AxisClosest c =
+        ClosestOnAxis(a.coreMin[axis], a.coreMax[axis], b.coreMin[axis], b.coreMax[axis], prefer[axis]);
     separation[axis] = c.onA - c.onB;
   }
   return separation;

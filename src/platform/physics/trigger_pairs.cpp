@@ -8,7 +8,9 @@ bool ComesBefore(const TriggerPair& a, const TriggerPair& b) {
   return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
 }
 
-void SortPairs(std::vector<TriggerPair>& pairs) { std::sort(pairs.begin(), pairs.end(), ComesBefore); }
+void SortPairs(std::vector<TriggerPair>& pairs) {
+  std::sort(pairs.begin(), pairs.end(), ComesBefore);
+}
 
 void DiffPairs(const std::vector<TriggerPair>& previous, const std::vector<TriggerPair>& current,
                std::vector<unsigned char>& isNew, std::vector<TriggerPair>& ended) {

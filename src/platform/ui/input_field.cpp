@@ -37,6 +37,8 @@ std::string SanitizeTyped(std::string_view typed, int limit) {
   return kept;
 }
 
-void InputField::SetText(std::string_view typed) { text = SanitizeTyped(typed, characterLimit); }
+void InputField::SetText(std::string_view typed) {
+  text = SanitizeTyped(typed, characterLimit);
+}
 
 }  // namespace ih

@@ -68,8 +68,8 @@ TEST(Lifecycle, DestroyedDuringTheFrameStepGetsNoFurtherHooksAndIsFreedAtTheEnd)
   });
   Frames(world, 1);
   // Marked inside K's frame step: V still reads, but gets only its disable when freed.
-  EXPECT_EQ(journal, (Journal{"K.create", "V.create", "K.enable", "V.enable", "K.start", "V.start",
-                              "K.frame", "V.disable"}));
+  EXPECT_EQ(journal, (Journal{"K.create", "V.create", "K.enable", "V.enable", "K.start", "V.start", "K.frame",
+                              "V.disable"}));
   EXPECT_FALSE(victim.Alive());
   EXPECT_EQ(world.Find("Victim"), nullptr);
 }

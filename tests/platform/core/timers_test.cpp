@@ -47,7 +47,7 @@ TEST_F(TimerFixture, RepeatingCallRunsAfterItsFirstDelayThenEveryIntervalUntilCa
   a->InvokeRepeating("Spawn", 1.0f, 0.5f, [&] { ++count; });
   Frames(world, 59);  // 0.983 s
   EXPECT_EQ(count, 0);
-  Frames(world, 2);   // 1.017 s
+  Frames(world, 2);  // 1.017 s
   EXPECT_EQ(count, 1);
   Frames(world, 60);  // 2.017 s: 1.5 and 2.0
   EXPECT_EQ(count, 3);

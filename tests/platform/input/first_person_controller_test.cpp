@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"Back", 0.0f, {0.0f, -1.0f}, {0.0f, 0.0f, -4.0f}},
                       WalkCase{"Right", 0.0f, {1.0f, 0.0f}, {4.0f, 0.0f, 0.0f}},
                       WalkCase{"HalfStick", 0.0f, {0.0f, 0.5f}, {0.0f, 0.0f, 2.0f}},
-                      WalkCase{"CornerOfTheStickIsNoFaster", 0.0f, {1.0f, 1.0f}, {kDiagonal, 0.0f, kDiagonal}},
+                      WalkCase{
+                          "CornerOfTheStickIsNoFaster", 0.0f, {1.0f, 1.0f}, {kDiagonal, 0.0f, kDiagonal}},
                       WalkCase{"ForwardAfterTurningRight", 90.0f, {0.0f, 1.0f}, {4.0f, 0.0f, 0.0f}},
                       WalkCase{"RightAfterTurningRight", 90.0f, {1.0f, 0.0f}, {0.0f, 0.0f, -4.0f}}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -117,14 +118,15 @@ TEST_P(ControllerLook, TurnsBySensitivityDegreesPerUnit) {
   EXPECT_NEAR(std::asin(view.y), glm::radians(GetParam().pitch), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ControllerLook,
-                         ::testing::Values(LookCase{"DefaultsTurnTwoDegreesPerUnit", 2.0f, 2.0f, {3.0f, 1.0f}, 6.0f, 2.0f},
-                                           LookCase{"HorizontalOnly", 5.0f, 2.0f, {2.0f, 0.0f}, 10.0f, 0.0f},
-                                           LookCase{"VerticalOnly", 2.0f, 0.5f, {0.0f, 4.0f}, 0.0f, 2.0f},
-                                           LookCase{"LeftAndDown", 2.0f, 2.0f, {-10.0f, -5.0f}, -20.0f, -10.0f},
-                                           LookCase{"PitchStopsAtTheTop", 2.0f, 2.0f, {0.0f, 100.0f}, 0.0f, 80.0f},
-                                           LookCase{"PitchStopsAtTheBottom", 2.0f, 2.0f, {0.0f, -100.0f}, 0.0f, -80.0f}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerLook,
+    ::testing::Values(LookCase{"DefaultsTurnTwoDegreesPerUnit", 2.0f, 2.0f, {3.0f, 1.0f}, 6.0f, 2.0f},
+                      LookCase{"HorizontalOnly", 5.0f, 2.0f, {2.0f, 0.0f}, 10.0f, 0.0f},
+                      LookCase{"VerticalOnly", 2.0f, 0.5f, {0.0f, 4.0f}, 0.0f, 2.0f},
+                      LookCase{"LeftAndDown", 2.0f, 2.0f, {-10.0f, -5.0f}, -20.0f, -10.0f},
+                      LookCase{"PitchStopsAtTheTop", 2.0f, 2.0f, {0.0f, 100.0f}, 0.0f, 80.0f},
+                      LookCase{"PitchStopsAtTheBottom", 2.0f, 2.0f, {0.0f, -100.0f}, 0.0f, -80.0f}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Controller, LookAddsUpFrameAfterFrame) {
   PlayerScene scene;

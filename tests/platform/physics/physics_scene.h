@@ -46,7 +46,9 @@ class TriggerProbe : public ComponentOf<TriggerProbe> {
 // A frame of exactly one fixed step, so that reports can be counted step by step.
 inline constexpr float kOneStep = World::kFixedStep;
 
-inline void Steps(World& world, int count) { Frames(world, count, kOneStep); }
+inline void Steps(World& world, int count) {
+  Frames(world, count, kOneStep);
+}
 
 // Runs one step and hands back what the journal got during it.
 inline Journal StepJournal(World& world, Journal& journal) {

@@ -86,22 +86,22 @@ TEST_P(TriggerSilentEnd, ReportsNoExitAndComesBackAsANewEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerSilentEnd,
-    ::testing::Values(
-        SilentEnd{"DisableTheBoxCollider", [](SensorScene& s) { s.box->Get<BoxCollider>()->SetEnabled(false); },
-                  [](SensorScene& s) { s.box->Get<BoxCollider>()->SetEnabled(true); }},
-        SilentEnd{"DisableTheSensorCollider",
-                  [](SensorScene& s) { s.sensor->Get<SphereCollider>()->SetEnabled(false); },
-                  [](SensorScene& s) { s.sensor->Get<SphereCollider>()->SetEnabled(true); }},
-        SilentEnd{"HideTheBox", [](SensorScene& s) { s.box->SetActive(false); },
-                  [](SensorScene& s) { s.box->SetActive(true); }},
-        SilentEnd{"HideTheBoxsParent",
-                  [](SensorScene& s) {
-                    Object& parent = s.world.Create("Parent");
-                    s.box->SetParent(&parent);
-                    parent.SetActive(false);
-                  },
-                  [](SensorScene& s) { s.box->Parent()->SetActive(true); }},
-        SilentEnd{"DestroyTheBox", [](SensorScene& s) { s.world.Destroy(*s.box); }, nullptr}),
+    ::testing::Values(SilentEnd{"DisableTheBoxCollider",
+                                [](SensorScene& s) { s.box->Get<BoxCollider>()->SetEnabled(false); },
+                                [](SensorScene& s) { s.box->Get<BoxCollider>()->SetEnabled(true); }},
+                      SilentEnd{"DisableTheSensorCollider",
+                                [](SensorScene& s) { s.sensor->Get<SphereCollider>()->SetEnabled(false); },
+                                [](SensorScene& s) { s.sensor->Get<SphereCollider>()->SetEnabled(true); }},
+                      SilentEnd{"HideTheBox", [](SensorScene& s) { s.box->SetActive(false); },
+                                [](SensorScene& s) { s.box->SetActive(true); }},
+                      SilentEnd{"HideTheBoxsParent",
+                                [](SensorScene& s) {
+                                  Object& parent = s.world.Create("Parent");
+                                  s.box->SetParent(&parent);
+                                  parent.SetActive(false);
+                                },
+                                [](SensorScene& s) { s.box->Parent()->SetActive(true); }},
+                      SilentEnd{"DestroyTheBox", [](SensorScene& s) { s.world.Destroy(*s.box); }, nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TriggerReports, SwitchingOffAndOnBetweenTwoStepsStartsTheOverlapAgain) {
@@ -190,8 +190,8 @@ TEST(TriggerReports, ExitsGoOutBeforeThisStepsEntersAndStays) {
   // The box leaves as the other box comes, in the same step.
   scene.TakeBoxAway();
   other->transform.position = {-0.5f, 0.0f, 0.0f};
-  EXPECT_EQ(scene.Step(), (Journal{"Sensor.exit.Box", "Box.exit.Sensor", "Sensor.enter.Other",
-                                   "Sensor.stay.Other"}));
+  EXPECT_EQ(scene.Step(),
+            (Journal{"Sensor.exit.Box", "Box.exit.Sensor", "Sensor.enter.Other", "Sensor.stay.Other"}));
 }
 
 TEST(TriggerReports, CollidersOfOneObjectNeverPairButEachPairsWithOthers) {
@@ -249,7 +249,9 @@ TEST(TriggerReports, AHandlerDestroyingTheOtherObjectCutsItsReportsShort) {
 
 TEST(TriggerReports, AHandlerHidingItsOwnObjectStopsTheRestOfItsReports) {
   SensorScene scene;
-  scene.box->Get<TriggerProbe>()->onEnter = [](TriggerProbe& self, Collider&) { self.GetObject().SetActive(false); };
+  scene.box->Get<TriggerProbe>()->onEnter = [](TriggerProbe& self, Collider&) {
+    self.GetObject().SetActive(false);
+  };
   scene.BringBoxIn();
   EXPECT_EQ(scene.Step(), (Journal{"Sensor.enter.Box", "Box.enter.Sensor"}));
   EXPECT_TRUE(scene.Step().empty());

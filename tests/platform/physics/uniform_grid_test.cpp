@@ -32,8 +32,8 @@ Scatter MakeScatter(unsigned seed, int count) {
     const int k = kind(random);
     glm::vec3 center(place(random), place(random) * 0.1f, place(random));
     glm::vec3 half(extent(random), extent(random), extent(random));
-    if (k == 0) half.x = 15.0f;                      // a long wall
-    if (k == 1) center *= 50.0f;                     // far away
+    if (k == 0) half.x = 15.0f;                             // a long wall
+    if (k == 1) center *= 50.0f;                            // far away
     if (k == 2) center = glm::round(center / 2.0f) * 2.0f;  // on cell corners
     scatter.boxes.push_back({center - half, center + half});
     scatter.marked.push_back(k % 2 == 0 || k == 7 ? 1 : 0);
