@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -27,7 +28,8 @@ class ReportCounter : public ComponentOf<ReportCounter> {
 
 inline constexpr float kGymHalf = 20.0f;
 
-inline Object& SolidBox(World& w, const char* name, glm::vec3 position, glm::vec3 size, Object* parent = nullptr) {
+inline Object& SolidBox(World& w, const char* name, glm::vec3 position, glm::vec3 size,
+                        Object* parent = nullptr) {
   Object& object = w.Create(name, parent);
   object.transform.position = position;
   object.Add<BoxCollider>().size = size;
@@ -101,7 +103,8 @@ inline void BuildGym(World& w, int colliders, unsigned seed = 1) {
   }
   for (int i = 0; i < customers; ++i) {
     Object& customer = w.Create("Customer");
-    customer.transform.position = volumes.empty() ? glm::vec3(5.0f, 1.0f, 5.0f) : volumes[std::size_t(i * 7) % volumes.size()];
+    customer.transform.position =
+        volumes.empty() ? glm::vec3(5.0f, 1.0f, 5.0f) : volumes[std::size_t(i * 7) % volumes.size()];
     auto& body = customer.Add<CapsuleCollider>();
     body.radius = 0.3f;
     body.height = 1.8f;

@@ -247,6 +247,21 @@ TEST(TriggerReports, AHandlerDestroyingTheOtherObjectCutsItsReportsShort) {
   EXPECT_EQ(scene.Step(), (Journal{"Sensor.stay.Second", "Second.stay.Sensor"}));
 }
 
+TEST(TriggerReports, AHandlerLoadingASceneAtOnceFreesTheOtherSideMidReport) {
+  SensorScene scene;
+  scene.world.RegisterScene("Empty", [](World&, std::string&) { return true; });
+  scene.world.KeepAcrossSceneLoads(*scene.sensor);
+  scene.sensor->Get<TriggerProbe>()->onEnter = [](TriggerProbe& self, Collider&) {
+    std::string error;
+    self.GetWorld().LoadSceneNow("Empty", error);
+  };
+  scene.BringBoxIn();
+  EXPECT_EQ(scene.Step(), (Journal{"Sensor.enter.Box"}));
+  EXPECT_EQ(scene.world.Find("Box"), nullptr);
+  EXPECT_TRUE(scene.Step().empty());
+  EXPECT_EQ(scene.world.Physics().ColliderCount(), 1u);
+}
+
 TEST(TriggerReports, AHandlerHidingItsOwnObjectStopsTheRestOfItsReports) {
   SensorScene scene;
   scene.box->Get<TriggerProbe>()->onEnter = [](TriggerProbe& self, Collider&) {
