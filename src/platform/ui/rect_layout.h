@@ -1,6 +1,7 @@
 #pragma once
 // Where a widget sits on screen: an anchor on the parent (0..1 each way), an offset from it and
 // a size, both in reference pixels of a 1920x1080 screen that the front end scales to any size.
+// A stretched layout fills its parent instead (screens, canvases and full-screen overlays).
 
 #include "platform/core/object.h"
 
@@ -12,11 +13,13 @@ class RectLayout : public ComponentOf<RectLayout> {
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 offset{0.0f};
   glm::vec2 size{100.0f, 100.0f};
+  bool stretch = false;
 
   void Fields(FieldVisitor& v) override {
     v.Visit("anchor", anchor);
     v.Visit("offset", offset);
     v.Visit("size", size);
+    v.Visit("stretch", stretch);
   }
 };
 
