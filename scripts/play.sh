@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and starts it.
+# Installs what is needed, builds the game and opens its window on the menu. Arguments go to the
+# game (--data-dir DIR, --seed N, --width W --height H; ironhall --help lists them all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -12,7 +12,7 @@ namespace ih {
 // Runs the program with the arguments after its name and returns its exit code (exit_codes.h).
 int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// The demo that a plain `ironhall` plays until the window arrives with the front end.
+// The example script in examples/, which plays a short tour of the game headless.
 std::filesystem::path DemoScriptPath();
 
 }  // namespace ih

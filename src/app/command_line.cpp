@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/number_text.h"
+#include "app/script.h"
 #include "platform/core/time.h"
 
 namespace ih {
@@ -38,6 +39,18 @@ bool ReadFrameTime(std::string_view text, CommandLine& line, std::string& error)
   return true;
 }
 
+bool ReadWholeNumber(std::string_view option, std::string_view text, int low, int high, int& value,
+                     std::string& error) {
+  int number = 0;
+  if (!ParseInt(text, number) || number < low || number > high) {
+    error = std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not \"" + std::string(text) + "\"";
+    return false;
+  }
+  value = number;
+  return true;
+}
+
 bool ReadBehaviour(std::string_view option, std::string_view text, AdBehaviour& behaviour,
                    std::string& error) {
   const auto parsed = ParseAdBehaviour(text);
@@ -53,34 +66,65 @@ bool ReadBehaviour(std::string_view option, std::string_view text, AdBehaviour& 
 
 using ValueReader = bool (*)(std::string_view value, CommandLine& line, std::string& error);
 
+// Where an option belongs: with every form, only without a window, or only with one.
+enum class Use { Any, Headless, Window };
+
 struct ValueOption {
   std::string_view name;
-  bool headlessOnly;
+  Use use;
   ValueReader read;
 };
 
 constexpr std::array kValueOptions{
-    ValueOption{"--script", true,
+    ValueOption{"--script", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string&) {
                   l.script = std::filesystem::path(v);
                   return true;
                 }},
-    ValueOption{"--data-dir", false,
+    ValueOption{"--data-dir", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string&) {
                   l.dataDir = std::filesystem::path(v);
                   return true;
                 }},
-    ValueOption{"--seed", false, ReadSeed},
-    ValueOption{"--frame-time", true, ReadFrameTime},
-    ValueOption{"--ads-interstitial", false,
+    ValueOption{"--seed", Use::Any, ReadSeed},
+    ValueOption{"--frame-time", Use::Any, ReadFrameTime},
+    ValueOption{"--ads-interstitial", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string& e) {
                   return ReadBehaviour("--ads-interstitial", v, l.interstitial, e);
                 }},
-    ValueOption{"--ads-rewarded", false,
+    ValueOption{"--ads-rewarded", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string& e) {
                   return ReadBehaviour("--ads-rewarded", v, l.rewarded, e);
                 }},
+    ValueOption{"--screenshot", Use::Window,
+                [](std::string_view v, CommandLine& l, std::string&) {
+                  l.screenshot = std::filesystem::path(v);
+                  return true;
+                }},
+    ValueOption{"--frames", Use::Window,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  int frames = 0;
+                  if (!ReadWholeNumber("--frames", v, 1, kMaxScriptFrames, frames, e)) return false;
+                  l.frames = frames;
+                  return true;
+                }},
+    ValueOption{"--width", Use::Window,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  return ReadWholeNumber("--width", v, CommandLine::kMinSize, CommandLine::kMaxSize, l.width,
+                                         e);
+                }},
+    ValueOption{"--height", Use::Window,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  return ReadWholeNumber("--height", v, CommandLine::kMinSize, CommandLine::kMaxSize,
+                                         l.height, e);
+                }},
 };
+
+// Options that take no value.
+constexpr std::array<std::pair<std::string_view, Use>, 2> kFlags{{
+    {"--headless", Use::Headless},
+    {"--offscreen", Use::Window},
+}};
 
 const ValueOption* FindValueOption(std::string_view name) {
   const auto found = std::find_if(kValueOptions.begin(), kValueOptions.end(),
@@ -88,18 +132,42 @@ const ValueOption* FindValueOption(std::string_view name) {
   return found == kValueOptions.end() ? nullptr : &*found;
 }
 
-bool CheckCombination(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
-  if (line.mode == CommandLine::Mode::Headless) {
-    if (line.script.empty()) error = "--headless needs --script FILE";
-    return error.empty();
+bool IsFlag(std::string_view name) {
+  return std::any_of(kFlags.begin(), kFlags.end(), [&](const auto& flag) { return flag.first == name; });
+}
+
+bool CheckHeadless(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
+  if (line.script.empty()) {
+    error = "--headless needs --script FILE";
+    return false;
   }
   for (const ValueOption& option : kValueOptions) {
-    if (option.headlessOnly && given.contains(option.name)) {
-      error = std::string(option.name) + " is only for --headless runs";
+    if (option.use == Use::Window && given.contains(option.name)) {
+      error = std::string(option.name) + " is only for the window; leave out --headless";
       return false;
     }
   }
-  return true;
+  if (line.offscreen) error = "--offscreen is only for the window; leave out --headless";
+  return error.empty();
+}
+
+bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
+  const bool screenshot = !line.screenshot.empty();
+  if (!screenshot && !line.script.empty()) {
+    error = "--script without --headless needs --screenshot FILE, which is written at its end";
+  } else if (!screenshot && line.frames) {
+    error = "--frames needs --screenshot FILE, which is written after them";
+  } else if (line.frames && !line.script.empty()) {
+    error = "--frames and --script do not go together: the screenshot follows one or the other";
+  } else if (!screenshot && given.contains("--frame-time")) {
+    error = "--frame-time is only for --headless runs and screenshots";
+  }
+  return error.empty();
+}
+
+bool CheckCombination(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
+  if (line.mode == CommandLine::Mode::Headless) return CheckHeadless(line, given, error);
+  return CheckWindow(line, given, error);
 }
 
 }  // namespace
@@ -122,8 +190,9 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
       error = std::string(arg) + " is given twice";
       return std::nullopt;
     }
-    if (arg == "--headless") {
-      line.mode = CommandLine::Mode::Headless;
+    if (IsFlag(arg)) {
+      if (arg == "--headless") line.mode = CommandLine::Mode::Headless;
+      if (arg == "--offscreen") line.offscreen = true;
       continue;
     }
     const ValueOption* option = FindValueOption(arg);
@@ -146,16 +215,25 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
 
 std::string Usage() {
   return "usage:\n"
-         "  ironhall [--data-dir DIR] [--seed N]\n"
-         "      play in a window\n"
+         "  ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--offscreen]\n"
+         "      play in a window, starting on the menu\n"
+         "  ironhall --screenshot FILE [--frames N | --script FILE [--frame-time S]] [--data-dir DIR]\n"
+         "           [--seed N] [--width W --height H] [--offscreen]\n"
+         "      draw N frames (default 1), or play the script, then write the picture as a PNG;\n"
+         "      off screen when there is no display. Exit codes as for --headless\n"
          "  ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]\n"
          "      play a script without a window; exit 0 when every expect held, 1 at the first\n"
          "      that failed, 2 when the script or the game's data cannot be read\n"
          "  ironhall --help | --version\n"
          "options:\n"
-         "  --data-dir DIR      where settings.db is kept (default: $XDG_DATA_HOME/ironhall)\n"
-         "  --seed N            the run's random seed, 0 to 4294967295 (default 1 headless)\n"
-         "  --frame-time S      seconds per headless frame, above 0 and at most 0.1 (default 1/60)\n"
+         "  --data-dir DIR      where settings.db is kept (default: $XDG_DATA_HOME/ironhall;\n"
+         "                      a screenshot without it keeps its settings in memory only)\n"
+         "  --seed N            the run's random seed, 0 to 4294967295 (default 1 for scripts\n"
+         "                      and screenshots, a new one each time for play)\n"
+         "  --frame-time S      seconds per scripted frame, above 0 and at most 0.1 (default 1/60)\n"
+         "  --width W, --height H\n"
+         "                      the window's size in pixels, 64 to 8192 (default 1280x720)\n"
+         "  --offscreen         draw without a display, with SDL's offscreen video driver\n"
          "  --ads-interstitial ready|empty|error\n"
          "  --ads-rewarded ready|empty|error\n"
          "                      what the simulated ad network does with that ad type (default ready)\n";

@@ -1,11 +1,15 @@
 #pragma once
 // The command line:
 //
-//   ironhall [--data-dir DIR] [--seed N]                    play in a window
+//   ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--offscreen]
+//                                                           play in a window
+//   ironhall --screenshot FILE [--frames N | --script FILE [--frame-time S]] [--data-dir DIR]
+//            [--seed N] [--width W --height H] [--offscreen]
+//                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
 //   ironhall --help | --version
 //
-// Either form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
+// Every form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
 // what the simulated ad network does with that ad type until a script says otherwise.
 
 #include <cstdint>
@@ -23,12 +27,23 @@ struct CommandLine {
   enum class Mode { Window, Headless, Help, Version };
   static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
   static constexpr std::uint32_t kDefaultSeed = 1;
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+  static constexpr int kMinSize = 64;
+  static constexpr int kMaxSize = 8192;
 
   Mode mode = Mode::Window;
   std::filesystem::path script;
   std::filesystem::path dataDir;  // empty: the platform's user data directory
   std::optional<std::uint32_t> seed;
   float frameTime = kDefaultFrameTime;
+  // The window: its size, whether it is drawn off screen (SDL's offscreen video driver, no
+  // display needed), and a screenshot to write after `frames` frames or at the script's end.
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  bool offscreen = false;
+  std::filesystem::path screenshot;  // empty: play
+  std::optional<int> frames;
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
 };

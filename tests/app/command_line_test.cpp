@@ -20,6 +20,10 @@ TEST(CommandLine, ReadsTheWindowForm) {
   EXPECT_EQ(line->mode, CommandLine::Mode::Window);
   EXPECT_FALSE(line->seed);
   EXPECT_TRUE(line->dataDir.empty());
+  EXPECT_TRUE(line->screenshot.empty());
+  EXPECT_EQ(line->width, 1280);
+  EXPECT_EQ(line->height, 720);
+  EXPECT_FALSE(line->offscreen);
 
   line = Parse({"--data-dir", "/tmp/gym", "--seed", "4294967295"});
   ASSERT_TRUE(line);
@@ -41,6 +45,25 @@ TEST(CommandLine, ReadsTheHeadlessForm) {
   EXPECT_EQ(line->dataDir, "d");
 }
 
+TEST(CommandLine, ReadsTheScreenshotForms) {
+  auto line = Parse({"--screenshot", "shots/menu.png", "--frames", "30", "--width", "640", "--height", "360",
+                     "--offscreen"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::Window);
+  EXPECT_EQ(line->screenshot, "shots/menu.png");
+  EXPECT_EQ(line->frames, 30);
+  EXPECT_EQ(line->width, 640);
+  EXPECT_EQ(line->height, 360);
+  EXPECT_TRUE(line->offscreen);
+
+  line = Parse({"--script", "gate.ihs", "--screenshot", "gate.png", "--frame-time", "0.05", "--seed", "3"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::Window);
+  EXPECT_EQ(line->script, "gate.ihs");
+  EXPECT_FALSE(line->frames);
+  EXPECT_FLOAT_EQ(line->frameTime, 0.05f);
+}
+
 TEST(CommandLine, DefaultsForAHeadlessRun) {
   const auto line = Parse({"--headless", "--script", "s.ihs"});
   ASSERT_TRUE(line);
@@ -60,8 +83,18 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
       {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
       {{"extra"}, "unknown argument \"extra\""},
       {{"--headless"}, "--headless needs --script FILE"},
-      {{"--script", "s.ihs"}, "--script is only for --headless runs"},
+      {{"--script", "s.ihs"}, "--script without --headless needs --screenshot FILE"},
       {{"--frame-time", "0.02"}, "--frame-time is only for --headless runs"},
+      {{"--frames", "3"}, "--frames needs --screenshot FILE"},
+      {{"--screenshot", "a.png", "--frames", "2", "--script", "s"},
+       "--frames and --script do not go together"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "--frames takes a whole number from 1 to 10000000"},
+      {{"--headless", "--script", "s", "--screenshot", "a.png"}, "--screenshot is only for the window"},
+      {{"--headless", "--script", "s", "--width", "800"}, "--width is only for the window"},
+      {{"--headless", "--script", "s", "--offscreen"}, "--offscreen is only for the window"},
+      {{"--width", "10"}, "--width takes a whole number from 64 to 8192, not \"10\""},
+      {{"--height", "tall"}, "--height takes a whole number"},
+      {{"--offscreen", "--offscreen"}, "--offscreen is given twice"},
       {{"--seed"}, "--seed needs a value"},
       {{"--data-dir", "--seed", "1"}, "--data-dir needs a value"},
       {{"--seed", "-1"}, "--seed takes a whole number"},
@@ -84,7 +117,8 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
 TEST(CommandLine, UsageShowsEveryForm) {
   const std::string usage = Usage();
   for (const char* part : {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE",
-                           "--help | --version", "--frame-time S", "--ads-interstitial", "--ads-rewarded"})
+                           "--help | --version", "--frame-time S", "--ads-interstitial", "--ads-rewarded",
+                           "--screenshot FILE", "--frames N", "--width W --height H", "--offscreen"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

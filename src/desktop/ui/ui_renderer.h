@@ -6,12 +6,24 @@
 
 #include <vector>
 
+#include <imgui.h>
 #include <glm/glm.hpp>
 
 #include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
+#include "desktop/ui/ui_elements.h"
+#include "desktop/ui/ui_fades.h"
+#include "desktop/ui/ui_fonts.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/core/ref.h"
 #include "platform/core/world.h"
+#include "platform/ui/input_field.h"
+
+namespace ih {
+class Button;
+class Image;
+class Text;
+}  // namespace ih
 
 namespace ih::desktop {
 
@@ -26,8 +38,26 @@ class UiRenderer {
   // that a drag starting there does not turn the player.
   bool Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
 
+  // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
+  // thumb; zero when it is let go.
+  void SetStickDeflection(glm::vec2 deflection) { stick_ = deflection; }
+  // The smallest side of a button in window pixels: 48 device-independent pixels.
+  float MinButtonPixels() const;
+
  private:
+  void DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const;
+  void DrawElement(World& world, const UiElement& element, bool onTop, float scale);
+  void DrawImage(const Image& image, const UiElement& element, float scale);
+  void DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale);
+  void DrawText(const Text& text, const ScreenRect& rect, float scale) const;
+  void DrawField(InputField& field, const UiElement& element, bool onTop, float scale);
+  bool PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
+
   float density_ = 1.0f;
+  UiFonts fonts_;
+  glm::vec2 stick_{0.0f};
+  FadeClock fades_;
+  Ref<InputField> editing_;  // the field that had the keyboard last frame
 };
 
 }  // namespace ih::desktop

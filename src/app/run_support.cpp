@@ -1,0 +1,40 @@
+#include "app/run_support.h"
+
+#include "scenes/game_scenes.h"
+
+namespace ih {
+
+SessionOptions SessionOptionsFor(const CommandLine& line) {
+  SessionOptions options;
+  options.assetsDir = DefaultAssetsDirectory();
+  options.ads.interstitial = line.interstitial;
+  options.ads.rewarded = line.rewarded;
+  options.seed = line.seed.value_or(CommandLine::kDefaultSeed);
+  return options;
+}
+
+bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std::ostream& err) {
+  ScriptError scriptError;
+  if (LoadScript(file, script, scriptError)) return true;
+  err << (scriptError.line > 0 ? Where(file, scriptError.line) : std::string()) << scriptError.reason
+      << std::endl;
+  return false;
+}
+
+std::string Where(const std::filesystem::path& file, int line) {
+  return file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+}
+
+int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,
+              std::ostream& err) {
+  if (result.exitCode == kExitPassed) {
+    out << "script passed: " << result.commandsRun << " commands, " << result.expectsHeld
+        << " expectations held" << std::endl;
+  } else {
+    const char* what = result.exitCode == kExitFailed ? "failed: " : "cannot go on: ";
+    err << Where(file, result.line) << what << result.expectation << ": " << result.message << std::endl;
+  }
+  return result.exitCode;
+}
+
+}  // namespace ih

@@ -1,0 +1,30 @@
+#pragma once
+// What the headless run and the window share: the session's options from the command line,
+// reading a script with its errors reported, and how a scripted run reports its end (a line
+// on standard output when it passed, else the file, line, command and what was found on
+// standard error).
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+
+namespace ih {
+
+SessionOptions SessionOptionsFor(const CommandLine& line);
+
+// Reads and checks the whole script; on failure prints where and why, and returns false.
+bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std::ostream& err);
+
+// "FILE:LINE: ", or "FILE: " for line 0.
+std::string Where(const std::filesystem::path& file, int line);
+
+// Prints the run's result and returns its exit code.
+int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace ih

@@ -1,0 +1,125 @@
+// Index: the session and the window; screenshots; RunInWindow.
+#include "app/window_run.h"
+
+#include <random>
+
+#include "app/exit_codes.h"
+#include "app/game_session.h"
+#include "app/run_support.h"
+#include "desktop/desktop_app.h"
+#include "desktop/gl_window.h"
+#include "platform/settings/memory_settings_store.h"
+
+namespace ih {
+
+namespace {
+
+// ---- The session and the window --------------------------------------------------------------
+
+bool TakesScreenshot(const CommandLine& line) {
+  return !line.screenshot.empty();
+}
+
+std::unique_ptr<GameSession> OpenSession(const CommandLine& line, std::string& error) {
+  SessionOptions options = SessionOptionsFor(line);
+  // Play gets a new seed each time it starts; a screenshot repeats exactly.
+  if (!TakesScreenshot(line) && !line.seed) options.seed = std::random_device{}();
+  // A screenshot never touches the player's saved game unless it is given a data directory.
+  if (TakesScreenshot(line) && line.dataDir.empty())
+    return GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
+  return GameSession::Open(line.dataDir, std::move(options), error);
+}
+
+desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
+  desktop::DesktopOptions options;
+  options.width = line.width;
+  options.height = line.height;
+  options.offscreen = line.offscreen || (TakesScreenshot(line) && !desktop::HasDisplay());
+  if (TakesScreenshot(line)) {
+    // A picture for the documentation or a check: the same every time, silent, no browser.
+    options.fixedFrameTime = line.frameTime;
+    options.audio = false;
+    options.openLinks = false;
+  }
+  return options;
+}
+
+desktop::GameHandle HandleOf(GameSession& session) {
+  return desktop::GameHandle{
+      &session.GetWorld(), &session.Ads(),
+      [&session](const FrameInput& input, float seconds) { session.Step(input, seconds); }};
+}
+
+// ---- Screenshots -----------------------------------------------------------------------------
+
+int WriteScreenshot(const desktop::DesktopApp& app, const std::filesystem::path& file, std::ostream& out,
+                    std::ostream& err) {
+  std::string error;
+  const desktop::RgbaImage& image = app.Captured();
+  if (!desktop::WritePng(image, file, error)) {
+    err << "ironhall: " << error << std::endl;
+    return kExitUnreadable;
+  }
+  out << "screenshot written: " << file.string() << " (" << image.width << "x" << image.height << ")"
+      << std::endl;
+  return kExitPassed;
+}
+
+int ScreenshotAfterFrames(desktop::DesktopApp& app, const CommandLine& line, std::ostream& out,
+                          std::ostream& err) {
+  const int frames = line.frames.value_or(1);
+  bool open = true;
+  for (int frame = 1; frame <= frames && open; ++frame) {
+    if (frame == frames) app.CaptureNextFrame();
+    open = app.RunFrame();
+  }
+  if (!open && app.Captured().pixels.empty()) {
+    // The game quit before the last frame; the picture shows where it stopped.
+    app.CaptureNextFrame();
+    app.Redraw();
+  }
+  return WriteScreenshot(app, line.screenshot, out, err);
+}
+
+int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const Script& script,
+                          const CommandLine& line, std::ostream& out, std::ostream& err) {
+  ScriptRunner runner(session, out, line.frameTime);
+  const int result = ReportRun(line.script, runner.Run(script), out, err);
+  // The picture shows where the script stopped, passed or not: that is what one wants to see.
+  app.CaptureNextFrame();
+  app.Redraw();
+  const int written = WriteScreenshot(app, line.screenshot, out, err);
+  return result != kExitPassed ? result : written;
+}
+
+}  // namespace
+
+// ---- RunInWindow -----------------------------------------------------------------------------
+
+int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  // A script is checked whole before the store opens, as headless.
+  Script script;
+  if (!line.script.empty() && !LoadScriptReporting(line.script, script, err)) return kExitUnreadable;
+  std::string error;
+  std::unique_ptr<GameSession> session = OpenSession(line, error);
+  if (!session || !session->Start(line.frameTime, error)) {
+    err << "ironhall: " << error << std::endl;
+    return kExitUnreadable;
+  }
+  const desktop::DesktopOptions options = WindowOptionsFor(line);
+  std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
+  if (!app) {
+    err << "ironhall: " << error << std::endl;
+    if (!options.offscreen && !desktop::HasDisplay())
+      err << "ironhall: no display was found; --offscreen draws without one" << std::endl;
+    return kExitUnreadable;
+  }
+  if (!TakesScreenshot(line)) {
+    app->Run();
+    return kExitPassed;
+  }
+  if (!line.script.empty()) return ScreenshotAfterScript(*app, *session, script, line, out, err);
+  return ScreenshotAfterFrames(*app, line, out, err);
+}
+
+}  // namespace ih

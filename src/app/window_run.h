@@ -1,0 +1,15 @@
+#pragma once
+// The window forms of the command line: play from the menu until the window closes, or draw
+// the game (after some frames or at a script's end) and write the picture as a PNG.
+
+#include <ostream>
+
+#include "app/command_line.h"
+
+namespace ih {
+
+// Returns the exit code: 0, or as a headless run's for a script's result, and 2 when the
+// window, the store or the picture cannot be made.
+int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace ih

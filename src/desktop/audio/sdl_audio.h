@@ -1,0 +1,48 @@
+#pragma once
+// The audio device through SDL: the game's sounds are made once at the device's rate and mixed
+// in SDL's audio thread. A machine without an audio device plays silently; that is not an error.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "desktop/audio/sound_output.h"
+
+namespace ih::desktop {
+
+class SdlAudio : public SoundOutput {
+ public:
+  // Opens the default device; returns an output that stays silent when there is none.
+  static std::unique_ptr<SdlAudio> Open();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool HasDevice() const { return device_ != 0; }
+  VoiceId Play(Sound sound, float volume, bool loop) override;
+  void Stop(VoiceId voice) override;
+
+ private:
+  struct Voice {
+    VoiceId id = 0;
+    const std::vector<float>* samples = nullptr;
+    std::size_t position = 0;
+    float volume = 1.0f;
+    bool loop = false;
+  };
+
+  SdlAudio() = default;
+  static void Callback(void* self, Uint8* stream, int bytes);
+  void Mix(float* out, std::size_t frames, int channels);
+
+  SDL_AudioDeviceID device_ = 0;
+  bool ownsSubsystem_ = false;
+  int channels_ = 1;
+  std::array<std::vector<float>, 4> clips_;  // by Sound
+  std::vector<Voice> voices_;                // guarded by the device's lock
+  VoiceId nextVoice_ = 1;
+};
+
+}  // namespace ih::desktop

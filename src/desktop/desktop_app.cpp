@@ -1,0 +1,200 @@
+// Index: the parts; creation; the frame; drawing; what the game asks of the platform.
+#include "desktop/desktop_app.h"
+
+#include <SDL.h>
+
+#include "desktop/audio/audio_watcher.h"
+#include "desktop/audio/sdl_audio.h"
+#include "desktop/gl_window.h"
+#include "desktop/imgui_layer.h"
+#include "desktop/input/escape_key.h"
+#include "desktop/input/input_mapper.h"
+#include "desktop/render/gl_api.h"
+#include "desktop/render/scene_renderer.h"
+#include "desktop/ui/screen_layout.h"
+#include "desktop/ui/ui_renderer.h"
+
+namespace ih::desktop {
+
+namespace {
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+constexpr const char* kJoystickName = "JoyStick";
+}  // namespace
+
+// ---- The parts -------------------------------------------------------------------------------
+
+// Declared in the order they start; they stop in reverse, so every GL user goes before the
+// context and the window.
+struct DesktopApp::Parts {
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<ImGuiLayer> imgui;
+  UiRenderer ui;
+  InputMapper input;
+  std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<AudioWatcher> sounds;
+  Ref<Object> joystick;
+};
+
+// ---- Creation --------------------------------------------------------------------------------
+
+DesktopApp::DesktopApp(GameHandle game, const DesktopOptions& options)
+    : game_(std::move(game)), options_(options), parts_(std::make_unique<Parts>()) {}
+
+DesktopApp::~DesktopApp() = default;
+
+std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOptions& options,
+                                               std::string& error) {
+  std::unique_ptr<DesktopApp> app(new DesktopApp(std::move(game), options));
+  Parts& parts = *app->parts_;
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.offscreen = options.offscreen;
+  parts.window = GlWindow::Create(window, error);
+  if (!parts.window) return nullptr;
+  parts.scene = std::make_unique<SceneRenderer>();
+  if (!parts.scene->Init(false, error)) {
+    error = "the renderer cannot start: " + error;
+    return nullptr;
+  }
+  parts.imgui = std::make_unique<ImGuiLayer>(parts.window->Handle(), parts.window->Context());
+  parts.ui.Init(parts.window->Density());
+  parts.audio = options.audio ? SdlAudio::Open() : nullptr;
+  if (parts.audio) parts.sounds = std::make_unique<AudioWatcher>(*parts.audio);
+  return app;
+}
+
+glm::ivec2 DesktopApp::WindowSize() const {
+  return parts_->window->Size();
+}
+
+// ---- The frame -------------------------------------------------------------------------------
+
+void DesktopApp::Run() {
+  while (RunFrame()) {
+  }
+}
+
+bool DesktopApp::RunFrame() {
+  const float seconds = NextFrameTime();
+  PollEvents();                                                     // SDL's events: input and text
+  const FrameInput input = parts_->input.TakeFrameInput(Screen());  // the stick, the look, keys
+  DrawUi(seconds, true);       // ImGui's frame: the UI, which queues the clicks it takes
+  QueueFollowUps();            // escape's click, the click sound, and the picture of a click's result
+  game_.step(input, seconds);  // the game's frame; the engine caps the frame time
+  if (parts_->sounds) parts_->sounds->Update(*game_.world);
+  FollowAppRequests();
+  Present();  // the scene, the UI over it, shown
+  return !quit_;
+}
+
+float DesktopApp::NextFrameTime() {
+  if (options_.fixedFrameTime) return *options_.fixedFrameTime;
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const float seconds = lastCounter_ == 0
+                            ? kFirstFrameTime
+                            : float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));
+  lastCounter_ = now;
+  return seconds;
+}
+
+InputScreen DesktopApp::Screen() {
+  World& world = *game_.world;
+  InputScreen screen;
+  const glm::vec2 window = WindowSize();
+  screen.window = window;
+  screen.typing = parts_->imgui->Typing();
+  // An ad on screen covers the stick with everything else.
+  if (!game_.ads->IsShowing()) {
+    if (!parts_->joystick) parts_->joystick = Ref<Object>(world.Find(kJoystickName));
+    Object* stick = parts_->joystick.Get();
+    if (stick && stick->ActiveInScene()) screen.press.joystick = LayoutRect(*stick, window, UiScale(window));
+  }
+  screen.press.coversUi = [this, &world, window](glm::vec2 point) {
+    return parts_->ui.Covers(world, *game_.ads, point, window);
+  };
+  return screen;
+}
+
+void DesktopApp::PollEvents() {
+  const InputScreen screen = Screen();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    parts_->imgui->Handle(event);
+    parts_->input.Handle(event, screen);
+  }
+}
+
+void DesktopApp::QueueFollowUps() {
+  World& world = *game_.world;
+  ImGuiLayer& imgui = *parts_->imgui;
+  bool pressed = imgui.ItemActive() && !itemWasActive_;
+  const bool clicked = itemWasActive_ && imgui.PointerReleased();
+  itemWasActive_ = imgui.ItemActive();
+  for (int escapes = parts_->input.TakeEscapes(); escapes > 0; --escapes)
+    pressed = QueueEscapeClick(world) || pressed;
+  if (pressed && parts_->audio) parts_->audio->Play(Sound::Click, 1.0f, false);
+  // A click can ask for a scene load (a new game shows the loading panel and loads the game
+  // scene), and the load replaces the scene within the same frame. So the click's own result is
+  // shown first, right after the click runs and before the rest of the frame.
+  if (clicked) world.QueueInput([this] { PresentClickResult(); });
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void DesktopApp::DrawUi(float seconds, bool withPointer) {
+  const UiPointer pointer = withPointer ? parts_->input.TakeUiPointer() : UiPointer{};
+  parts_->imgui->BeginFrame(pointer, seconds);
+  parts_->ui.Draw(*game_.world, *game_.ads, WindowSize(), parts_->scene->Labels());
+  parts_->imgui->EndFrame();
+  parts_->imgui->FollowTextInput();
+}
+
+void DesktopApp::PresentClickResult() {
+  DrawUi(0.0f, false);
+  Present();
+}
+
+void DesktopApp::Redraw() {
+  // ImGui sizes some windows in their first frame and shows them from the second.
+  const float seconds = options_.fixedFrameTime.value_or(kFirstFrameTime);
+  DrawUi(seconds, false);
+  DrawUi(seconds, false);
+  Present();
+}
+
+void DesktopApp::Present() {
+  // The renderer clears the whole frame itself, to the sky or to its no-camera colour.
+  const glm::ivec2 size = parts_->window->DrawableSize();
+  parts_->scene->Render(*game_.world, size.x, size.y);
+  parts_->imgui->Render();
+  if (captureNext_) {
+    captured_ = ReadFramebuffer(size.x, size.y);
+    captureNext_ = false;
+  }
+  if (presentObserver_) presentObserver_(*game_.world);
+  parts_->window->Swap();
+  ++presentedFrames_;
+}
+
+// ---- What the game asks of the platform ------------------------------------------------------
+
+void DesktopApp::FollowAppRequests() {
+  AppServices& app = game_.world->App();
+  if (app.QuitRequested()) quit_ = true;
+  const std::vector<std::string>& urls = app.OpenedUrls();
+  for (; urlsFollowed_ < urls.size(); ++urlsFollowed_)
+    if (options_.openLinks) SDL_OpenURL(urls[urlsFollowed_].c_str());
+  if (app.SleepTimeout() != sleepTimeout_) {
+    sleepTimeout_ = app.SleepTimeout();
+    if (*sleepTimeout_ == AppServices::kNeverSleep) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
+  }
+}
+
+}  // namespace ih::desktop

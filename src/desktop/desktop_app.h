@@ -1,0 +1,97 @@
+#pragma once
+// The window the player plays in: every frame it turns SDL's events into the game's input and
+// the UI's pointer, draws the UI (which queues the clicks), steps the game, draws the scene
+// under the UI and shows the picture. It reads the game and changes it only through input and
+// button clicks; the game session (src/app) owns everything else and hands the window what it
+// plays through.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "desktop/screenshot.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/core/world.h"
+#include "platform/input/frame_input.h"
+
+namespace ih::desktop {
+
+struct InputScreen;
+
+// What the window plays: the world, the simulated ads it draws over the game, and the step that
+// runs one frame of the game (the session's, which holds the game while an ad is on screen).
+struct GameHandle {
+  World* world = nullptr;
+  SimulatedAdNetwork* ads = nullptr;
+  std::function<void(const FrameInput&, float seconds)> step;
+};
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool offscreen = false;  // SDL's offscreen video driver: no display needed
+  // Every frame lasts this long instead of the measured time, so that screenshots, tests and
+  // benchmarks repeat exactly.
+  std::optional<float> fixedFrameTime;
+  bool audio = true;
+  bool openLinks = true;  // the game's links open the browser; tests keep it shut
+};
+
+class DesktopApp {
+ public:
+  // Opens the window, the GL context, the UI and the renderer on a started game. Returns null
+  // with `error` set when any of them cannot start.
+  static std::unique_ptr<DesktopApp> Create(GameHandle game, const DesktopOptions& options,
+                                            std::string& error);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Plays until the window is closed or the game quits.
+  void Run();
+  // One frame; false once the window should close.
+  bool RunFrame();
+  // Draws what the game holds now, without stepping it (after a script has played).
+  void Redraw();
+
+  // The next frame drawn is kept, read back before it is shown.
+  void CaptureNextFrame() { captureNext_ = true; }
+  const RgbaImage& Captured() const { return captured_; }
+
+  glm::ivec2 WindowSize() const;
+  long long PresentedFrames() const { return presentedFrames_; }
+  // Called with the world just before each picture is shown, for tests.
+  void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
+
+ private:
+  struct Parts;
+  DesktopApp(GameHandle game, const DesktopOptions& options);
+
+  float NextFrameTime();
+  InputScreen Screen();
+  void PollEvents();
+  void QueueFollowUps();
+  void DrawUi(float seconds, bool withPointer);
+  void PresentClickResult();
+  void FollowAppRequests();
+  void Present();
+
+  GameHandle game_;
+  DesktopOptions options_;
+  std::unique_ptr<Parts> parts_;
+  std::uint64_t lastCounter_ = 0;
+  bool itemWasActive_ = false;
+  bool quit_ = false;
+  bool captureNext_ = false;
+  RgbaImage captured_;
+  long long presentedFrames_ = 0;
+  std::size_t urlsFollowed_ = 0;
+  std::optional<int> sleepTimeout_;  // as last told to SDL
+  std::function<void(World&)> presentObserver_;
+};
+
+}  // namespace ih::desktop

@@ -1,0 +1,87 @@
+#include "desktop/gl_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ih::desktop {
+
+namespace {
+
+constexpr float kBaseDpi = 96.0f;
+
+bool SetContextAttributes() {
+  return SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24) == 0 && SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8) == 0;
+}
+
+}  // namespace
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<GlWindow> GlWindow::Create(const WindowOptions& options, std::string& error) {
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Touches arrive as finger events; SDL's mouse copies of them are dropped by the input code,
+  // and the mouse must not come back as made-up touches either.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the video: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<GlWindow> window(new GlWindow());
+  if (!SetContextAttributes()) {
+    error = std::string("cannot ask for an OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  // No high-density flag: the framebuffer then has the window's size, so the UI, the pointer
+  // and the renderer all count the same pixels.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+  if (!window->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->context_ = SDL_GL_CreateContext(window->window_);
+  if (!window->context_) {
+    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window->window_, window->context_);
+  SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+  return window;
+}
+
+GlWindow::~GlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 GlWindow::Size() const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 GlWindow::DrawableSize() const {
+  glm::ivec2 size{0};
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+float GlWindow::Density() const {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  float dpi = 0.0f;
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f) return 1.0f;
+  // Desktop monitors often report odd values; a phone's density is what this is for.
+  return std::clamp(dpi / kBaseDpi, 1.0f, 4.0f);
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,95 @@
+#include "desktop/imgui_layer.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+namespace ih::desktop {
+
+namespace {
+
+// ImGui requires a frame to take some time; two frames at once (the loading frame) take this.
+constexpr float kShortestFrame = 1e-4f;
+
+// Puts the on-screen keyboard's candidate window by the field being edited.
+void PlaceTextInput(int x, int y) {
+  SDL_Rect rect{x, y, 1, 1};
+  SDL_SetTextInputRect(&rect);
+}
+
+}  // namespace
+
+ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the game's UI is laid out by the scene, not remembered by ImGui
+  io.LogFilename = nullptr;
+  io.ImeSetInputScreenPosFn = &PlaceTextInput;
+  ImGui_ImplSDL2_InitForOpenGL(window, context);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  // The on-screen keyboard opens only while a field has the keyboard.
+  SDL_StopTextInput();
+}
+
+ImGuiLayer::~ImGuiLayer() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void ImGuiLayer::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT:
+      ImGui_ImplSDL2_ProcessEvent(&event);
+      break;
+    default:
+      break;
+  }
+}
+
+void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DeltaTime = std::max(seconds, kShortestFrame);
+  io.MousePos = pointer.present ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+  io.MouseDown[0] = pointer.down;
+  for (int button = 1; button < 5; ++button) io.MouseDown[button] = false;
+  ImGui::NewFrame();
+}
+
+void ImGuiLayer::EndFrame() {
+  ImGui::Render();
+}
+
+void ImGuiLayer::Render() {
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool ImGuiLayer::Typing() const {
+  return ImGui::GetIO().WantTextInput;
+}
+
+void ImGuiLayer::FollowTextInput() {
+  const bool typing = Typing();
+  if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+bool ImGuiLayer::ItemActive() const {
+  return ImGui::IsAnyItemActive();
+}
+
+bool ImGuiLayer::PointerReleased() const {
+  return ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,36 @@
+#pragma once
+// Dear ImGui's context and its SDL2 and OpenGL 3 backends. The backends read the keyboard and
+// text; the pointer is ours, because their SDL2 side ignores touches: it is set here after the
+// backend has read the mouse, so a finger and the mouse reach the UI the same way.
+
+#include <SDL.h>
+
+#include "desktop/input/pointer_router.h"
+
+namespace ih::desktop {
+
+class ImGuiLayer {
+ public:
+  ImGuiLayer(SDL_Window* window, SDL_GLContext context);
+  ~ImGuiLayer();
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+  // Keyboard, text and wheel events for the UI's widgets.
+  void Handle(const SDL_Event& event);
+  // Starts a UI frame with this pointer; `seconds` is the time since the last UI frame.
+  void BeginFrame(const UiPointer& pointer, float seconds);
+  // Ends the frame and builds its draw lists.
+  void EndFrame();
+  // Draws the last built frame into the current framebuffer.
+  void Render();
+
+  // A text field has the keyboard. Opens the on-screen keyboard where there is one.
+  bool Typing() const;
+  void FollowTextInput();
+  // Whether a widget is being pressed or edited now.
+  bool ItemActive() const;
+  bool PointerReleased() const;
+};
+
+}  // namespace ih::desktop

@@ -1,0 +1,60 @@
+#pragma once
+// What one frame draws, read from the scene without touching the GPU: every mesh of an object
+// shown in the scene with its look and marks, sprites, playing particle effects. Kept between
+// frames so that its lists reuse their memory.
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/render/camera_view.h"
+#include "desktop/render/material_look.h"
+#include "platform/core/world.h"
+
+namespace ih::desktop {
+
+struct MeshDraw {
+  int mesh = 0;  // index into MeshNames
+  glm::mat4 model{1.0f};
+  glm::vec3 scale{1.0f};  // the world size of the mesh's unit, for textures laid out in metres
+  SurfaceLook look;
+  glm::vec4 glow{0.0f};       // highlight colour and how strongly it shows now
+  float depth = 0.0f;         // of the centre, ahead of the camera, for ordering see-through surfaces
+  float nearDistance = 0.0f;  // from the camera to the nearest point of the mesh's box
+};
+
+struct OutlineDraw {
+  int mesh = 0;
+  glm::mat4 model{1.0f};
+  glm::vec3 scale{1.0f};
+  glm::vec3 color{1.0f};
+  float width = 2.0f;  // pixels
+};
+
+struct SpriteDraw {
+  glm::vec3 centre{0.0f};
+  glm::vec3 axisX{1.0f, 0.0f, 0.0f};  // half the quad's width each way, pointing right as seen
+  glm::vec3 axisY{0.0f, 1.0f, 0.0f};
+  glm::vec3 color{1.0f};
+  std::string_view sprite;
+};
+
+struct ParticleDraw {
+  glm::vec3 centre{0.0f};
+  float elapsed = 0.0f;  // seconds since the effect started
+  std::string_view effect;
+};
+
+struct DrawList {
+  std::vector<MeshDraw> meshes;
+  std::vector<OutlineDraw> outlines;
+  std::vector<SpriteDraw> sprites;
+  std::vector<ParticleDraw> particles;
+};
+
+// Fills `out` (cleared first) from the objects shown in the scene. `seconds` drives the
+// highlight's pulse; it should run on while the game is paused.
+void CollectDraws(const World& world, const CameraView& view, double seconds, DrawList& out);
+
+}  // namespace ih::desktop

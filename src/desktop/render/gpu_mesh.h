@@ -1,0 +1,49 @@
+#pragma once
+// A mesh on the GPU: its vertex and index buffers, drawn as indexed triangles. Every object of
+// one mesh kind shares it. It has two vertex arrays: a plain one for per-draw uniforms, and one
+// that also reads per-object values from an instance buffer, so that many objects of the kind
+// go in one draw.
+
+#include <cstddef>
+
+#include "desktop/render/gl_api.h"
+#include "desktop/render/mesh_data.h"
+
+namespace ih::desktop {
+
+// One object's values in an instance buffer, as the surface shader reads them (locations 5-11).
+struct MeshInstance {
+  float model[16];
+  float scaleGlow[4];  // world scale of the mesh's unit, and the highlight's strength
+  float color[4];      // rgb and opacity
+  float glowAdd[4];    // light the highlight adds; the fourth is padding
+};
+
+class GpuMesh {
+ public:
+  GpuMesh() = default;
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  // Attribute locations: 0 position, 1 normal, 2 uv, 3 smooth normal, 4 tint.
+  void Upload(const MeshData& data);
+  void Bind() const { glBindVertexArray(vao_); }
+  // Binds the instanced vertex array reading MeshInstance values from `buffer`, starting with the
+  // instance `first`.
+  void BindInstances(GLuint buffer, std::size_t first) const;
+  // A vertex array must be bound.
+  void Draw() const { glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr); }
+  void DrawInstanced(int instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
+  }
+
+ private:
+  GLuint vao_ = 0;
+  GLuint instancedVao_ = 0;
+  GLuint vertices_ = 0;
+  GLuint indices_ = 0;
+  GLsizei count_ = 0;
+};
+
+}  // namespace ih::desktop

@@ -1,0 +1,35 @@
+#pragma once
+// Triangle meshes as the game's own code builds them, before they reach the GPU. Positions are
+// in the object's own space, centred on the origin and one unit across, so that an object's
+// scale is its size in metres, as scene data writes it.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace ih::desktop {
+
+struct MeshVertex {
+  glm::vec3 position{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  glm::vec2 uv{0.0f};
+  // The normal averaged over every vertex at this position, so that an outline pushed out along
+  // it stays closed at hard corners.
+  glm::vec3 smoothNormal{0.0f, 1.0f, 0.0f};
+  // Parts of a mesh that keep their own colour (a figure's head and legs): rgb is that colour,
+  // a how much of it replaces the material's.
+  glm::vec4 tint{0.0f};
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  // Appends another mesh, moved and scaled, keeping its triangles as they are.
+  void Append(const MeshData& part, glm::vec3 offset, glm::vec3 scale, glm::vec4 tint = glm::vec4(0.0f));
+  // Fills every vertex's smooth normal from the normals of the vertices that share its place.
+  void ComputeSmoothNormals();
+};
+
+}  // namespace ih::desktop

@@ -1,0 +1,132 @@
+#include "desktop/render/mesh_pass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/render/mesh_shaders.h"
+#include "desktop/render/scene_lighting.h"
+
+namespace ih::desktop {
+
+namespace {
+
+MeshInstance InstanceOf(const MeshDraw& draw) {
+  MeshInstance out{};
+  std::memcpy(out.model, glm::value_ptr(draw.model), sizeof(out.model));
+  const float glow = draw.glow.w;
+  // The highlight dims the surface's own light by half its strength and adds its colour.
+  const glm::vec3 glowAdd = glm::vec3(draw.glow) * (glow * 0.8f);
+  const float scaleGlow[4] = {draw.scale.x, draw.scale.y, draw.scale.z, glow};
+  const float color[4] = {draw.look.color.x, draw.look.color.y, draw.look.color.z, draw.look.opacity};
+  const float add[4] = {glowAdd.x, glowAdd.y, glowAdd.z, 0.0f};
+  std::memcpy(out.scaleGlow, scaleGlow, sizeof(scaleGlow));
+  std::memcpy(out.color, color, sizeof(color));
+  std::memcpy(out.glowAdd, add, sizeof(add));
+  return out;
+}
+
+bool SameBatch(const auto& a, const auto& b) {
+  return a.draw->mesh == b.draw->mesh && a.texture == b.texture;
+}
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool MeshPass::Init(bool glesContext, std::string& error) {
+  if (!program_.Build(shaders::kMeshVertex, shaders::kMeshFragment, glesContext, error)) return false;
+  const GlProgram& p = program_;
+  u_ = {p.Uniform("uViewProjection"), p.Uniform("uRepeat"),   p.Uniform("uLightDirection"),
+        p.Uniform("uLightColor"),     p.Uniform("uSkyColor"), p.Uniform("uGroundColor"),
+        p.Uniform("uTexture"),        p.Uniform("uFogColor"), p.Uniform("uFog")};
+  if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+void MeshPass::Prepare(const DrawList& list, const CameraView& view, TextureCache& textures) {
+  solid_.clear();
+  seeThrough_.clear();
+  batches_.clear();
+  instances_.clear();
+  for (const MeshDraw& draw : list.meshes) {
+    const GpuTexture& texture = textures.Get(draw.look.texture);
+    const bool clear = draw.look.opacity < 1.0f || texture.translucent;
+    (clear ? seeThrough_ : solid_).push_back({&draw, &texture});
+  }
+  std::ranges::sort(solid_, [](const Item& a, const Item& b) {
+    return std::tuple(a.draw->mesh, a.texture->id, a.draw->nearDistance) <
+           std::tuple(b.draw->mesh, b.texture->id, b.draw->nearDistance);
+  });
+  std::ranges::sort(seeThrough_, [](const Item& a, const Item& b) { return a.draw->depth > b.draw->depth; });
+  AddBatches(solid_, false);
+  // Solid batches nearest first: each batch's first object is its nearest.
+  std::ranges::sort(batches_, [this](const Batch& a, const Batch& b) {
+    return solid_[a.first].draw->nearDistance < solid_[b.first].draw->nearDistance;
+  });
+  // Instances follow the batches' order, so each batch's run in the buffer is contiguous.
+  for (Batch& batch : batches_) {
+    const std::size_t from = batch.first;
+    batch.first = instances_.size();
+    for (int i = 0; i < batch.count; ++i)
+      instances_.push_back(InstanceOf(*solid_[from + std::size_t(i)].draw));
+  }
+  AddBatches(seeThrough_, true);
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+               GL_STREAM_DRAW);
+
+  program_.Use();
+  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(u_.lightDirection, 1, glm::value_ptr(lighting::kSunDirection));
+  glUniform3fv(u_.lightColor, 1, glm::value_ptr(lighting::kSunColor));
+  glUniform3fv(u_.skyColor, 1, glm::value_ptr(lighting::kSkyFill));
+  glUniform3fv(u_.groundColor, 1, glm::value_ptr(lighting::kGroundFill));
+  glUniform3fv(u_.fogColor, 1, glm::value_ptr(lighting::kSkyColor));
+  glUniform3f(u_.fog, lighting::kHazeStart, 1.0f / (lighting::kHazeEnd - lighting::kHazeStart),
+              lighting::kHazeMost);
+  glUniform1i(u_.texture, 0);
+}
+
+// Runs of one mesh and texture become batches. Solid runs are renumbered into the instance
+// buffer by Prepare; see-through instances are written here, in their back-to-front order.
+void MeshPass::AddBatches(const std::vector<Item>& items, bool seeThrough) {
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t end = i + 1;
+    while (end < items.size() && SameBatch(items[end], items[i])) ++end;
+    Batch batch{items[i].draw->mesh, items[i].texture, seeThrough ? instances_.size() : i, int(end - i),
+                seeThrough};
+    if (seeThrough)
+      for (std::size_t k = i; k < end; ++k) instances_.push_back(InstanceOf(*items[k].draw));
+    batches_.push_back(batch);
+    i = end;
+  }
+}
+
+void MeshPass::DrawSolid(const MeshLibrary& meshes) const {
+  DrawBatches(meshes, false);
+}
+
+void MeshPass::DrawSeeThrough(const MeshLibrary& meshes) const {
+  DrawBatches(meshes, true);
+}
+
+void MeshPass::DrawBatches(const MeshLibrary& meshes, bool seeThrough) const {
+  program_.Use();
+  glActiveTexture(GL_TEXTURE0);
+  for (const Batch& batch : batches_) {
+    if (batch.seeThrough != seeThrough) continue;
+    const GpuMesh& mesh = meshes.Get(batch.mesh);
+    mesh.BindInstances(instanceBuffer_, batch.first);
+    glBindTexture(GL_TEXTURE_2D, batch.texture->id);
+    glUniform1f(u_.repeat, batch.texture->repeatsPerMetre);
+    mesh.DrawInstanced(batch.count);
+  }
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,62 @@
+#pragma once
+// Draws the frame's meshes with the lit surface shader. Objects of one mesh and texture go in
+// one instanced draw, since each draw costs a software renderer far more than its triangles.
+// The solid batches go nearest first, so what they hide costs little; then the see-through
+// surfaces (glass, markers) from the back forwards.
+
+#include <string>
+#include <vector>
+
+#include "desktop/render/draw_list.h"
+#include "desktop/render/gl_program.h"
+#include "desktop/render/gpu_mesh.h"
+#include "desktop/render/mesh_library.h"
+#include "desktop/render/texture_cache.h"
+
+namespace ih::desktop {
+
+class MeshPass {
+ public:
+  MeshPass() = default;
+  ~MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
+  bool Init(bool glesContext, std::string& error);
+  // Orders and uploads the frame's meshes and sets its camera and light; call before the draws.
+  void Prepare(const DrawList& list, const CameraView& view, TextureCache& textures);
+  // Needs depth testing and writing on, back faces culled.
+  void DrawSolid(const MeshLibrary& meshes) const;
+  // Needs blending on and depth writing off.
+  void DrawSeeThrough(const MeshLibrary& meshes) const;
+  // Draw calls the last Prepare asked for.
+  std::size_t Batches() const { return batches_.size(); }
+
+ private:
+  struct Item {
+    const MeshDraw* draw = nullptr;
+    const GpuTexture* texture = nullptr;
+  };
+  struct Batch {
+    int mesh = 0;
+    const GpuTexture* texture = nullptr;
+    std::size_t first = 0;  // into the instance buffer
+    int count = 0;
+    bool seeThrough = false;
+  };
+  void AddBatches(const std::vector<Item>& items, bool seeThrough);
+  void DrawBatches(const MeshLibrary& meshes, bool seeThrough) const;
+
+  GlProgram program_;
+  struct {
+    GLint viewProjection = -1, repeat = -1, lightDirection = -1, lightColor = -1, skyColor = -1;
+    GLint groundColor = -1, texture = -1, fogColor = -1, fog = -1;
+  } u_;
+  GLuint instanceBuffer_ = 0;
+  std::vector<Item> solid_;
+  std::vector<Item> seeThrough_;
+  std::vector<Batch> batches_;
+  std::vector<MeshInstance> instances_;
+};
+
+}  // namespace ih::desktop

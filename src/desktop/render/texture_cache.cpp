@@ -1,0 +1,63 @@
+#include "desktop/render/texture_cache.h"
+
+#include <cstring>
+#include <vector>
+
+#include "desktop/render/sprite_images.h"
+#include "desktop/render/surface_textures.h"
+
+namespace ih::desktop {
+
+TextureCache::~TextureCache() {
+  for (const auto& [name, texture] : byName_)
+    if (texture.id != white_.id) glDeleteTextures(1, &texture.id);
+  if (white_.id) glDeleteTextures(1, &white_.id);
+}
+
+void TextureCache::Init() {
+  if (white_.id) return;
+  TextureImage white;
+  white.Resize(1, 1);
+  white.Set(0, 0, glm::vec4(1.0f));
+  white_.id = Upload(white);
+}
+
+const GpuTexture& TextureCache::Get(std::string_view name) {
+  if (name.empty()) return white_;
+  if (const auto found = byName_.find(name); found != byName_.end()) return found->second;
+  TextureImage image;
+  GpuTexture texture = white_;
+  if (PaintSurfaceTexture(name, image) || PaintSpriteImage(name, image)) {
+    texture.id = Upload(image);
+    texture.repeatsPerMetre = image.repeatsPerMetre;
+    texture.translucent = image.translucent;
+  }
+  return byName_.emplace(std::string(name), texture).first->second;
+}
+
+GLuint TextureCache::Upload(const TextureImage& image) {
+  // Painted rows run from the top; GL's first row is the bottom of the picture.
+  const std::size_t row = std::size_t(image.width) * 4;
+  std::vector<std::uint8_t> flipped(image.rgba.size());
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(flipped.data() + std::size_t(image.height - 1 - y) * row,
+                image.rgba.data() + std::size_t(y) * row, row);
+
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               flipped.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint wrap = image.repeatsPerMetre > 0.0f ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return id;
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,69 @@
+#include "desktop/ui/ui_elements.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+
+namespace ih::desktop {
+
+namespace {
+
+// Panels are the only images that stop a press: bars, icons and the fade let it through.
+constexpr std::string_view kPanelSprite = "panel";
+
+struct Collector {
+  glm::vec2 window;
+  float scale;
+  float minButtonPixels;
+  std::vector<UiElement>& out;
+
+  void Visit(Object& object) const {
+    if (object.IsDestroyed() || !object.ActiveInScene()) return;
+    if (const RectLayout* layout = EnabledWidget<RectLayout>(object)) Add(object, *layout);
+    for (Object* child : object.Children()) Visit(*child);
+  }
+
+  void Add(Object& object, const RectLayout& layout) const {
+    const Image* image = EnabledWidget<Image>(object);
+    const bool button = EnabledWidget<Button>(object) != nullptr;
+    const bool field = EnabledWidget<InputField>(object) != nullptr;
+    if (!image && !button && !field && !EnabledWidget<Text>(object)) return;
+    UiElement element;
+    element.object = &object;
+    element.rect = LayoutRect(object, window, scale);
+    element.stretched = layout.stretch;
+    element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
+    if (button) element.rect = AtLeast(element.rect, minButtonPixels);
+    out.push_back(element);
+  }
+
+  static ScreenRect AtLeast(const ScreenRect& rect, float side) {
+    const glm::vec2 size = glm::max(rect.size, glm::vec2(side));
+    return ScreenRect{rect.Center() - size * 0.5f, size};
+  }
+};
+
+}  // namespace
+
+std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
+                                         float minButtonPixels) {
+  std::vector<UiElement> elements;
+  const Collector collector{window, scale, minButtonPixels, elements};
+  for (const auto& object : world.Objects())
+    if (!object->Parent()) collector.Visit(*object);
+  return elements;
+}
+
+const UiElement* TopMostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
+  const auto top = std::find_if(elements.rbegin(), elements.rend(), [point](const UiElement& element) {
+    return element.takesPointer && element.rect.Contains(point);
+  });
+  return top == elements.rend() ? nullptr : &*top;
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,40 @@
+#pragma once
+// The UI tree flattened for one frame: every shown widget with its rectangle, in the order it is
+// drawn (roots in creation order, each followed by its children), so a later entry lies on top
+// of an earlier one. Drawing, click routing and Covers all read the same list, so what the
+// player sees on top is what takes the press.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "desktop/ui/screen_layout.h"
+#include "platform/core/world.h"
+
+namespace ih::desktop {
+
+struct UiElement {
+  Object* object = nullptr;  // valid for the frame it was collected in only
+  ScreenRect rect;           // buttons grown to the smallest size a thumb can hit
+  bool stretched = false;    // fills its parent: a canvas or a full-screen overlay
+  // A button, a text field or a panel: a press here belongs to the UI, and nothing drawn
+  // earlier under it gets the press.
+  bool takesPointer = false;
+};
+
+// Objects with a layout and a shown widget (Image, Text, Button or InputField). A button smaller
+// than `minButtonPixels` either way grows about its centre to that size.
+std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
+                                         float minButtonPixels);
+
+// The top-most element that takes the pointer at this point; null when the press is the game's.
+const UiElement* TopMostAt(const std::vector<UiElement>& elements, glm::vec2 point);
+
+// The component when the object has it and it is enabled; a disabled widget is not drawn.
+template <class T>
+T* EnabledWidget(const Object& object) {
+  T* widget = object.Get<T>();
+  return widget && widget->Enabled() ? widget : nullptr;
+}
+
+}  // namespace ih::desktop

@@ -1,0 +1,61 @@
+#include "desktop/ui/ui_fonts.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace ih::desktop {
+
+namespace {
+
+// Debian's fonts-dejavu-core.
+constexpr const char* kBoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRegularFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Latin-1 (every Portuguese letter), Latin Extended-A, dashes, quotes, the bullet, the ellipsis
+// and the euro sign. The atlas keeps a pointer to this table until it is built, so it is static.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
+                                    0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0};
+
+// Large sizes are drawn scaled down, where sub-pixel oversampling buys nothing but atlas space.
+constexpr float kOversampleBelow = 32.0f;
+// ImGui's own bitmap font, which only learns its size when the atlas is built.
+constexpr float kFallbackPixels = 13.0f;
+
+bool Readable(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into,
+                  std::initializer_list<float> sizes) {
+  for (float pixels : sizes) {
+    ImFontConfig config;
+    config.OversampleH = pixels < kOversampleBelow ? 2 : 1;
+    config.OversampleV = 1;
+    if (ImFont* font = atlas.AddFontFromFileTTF(path, pixels, &config, kGlyphRanges))
+      into.push_back({font, pixels});
+  }
+}
+
+void UiFonts::Load(ImFontAtlas& atlas) {
+  if (Loaded()) return;
+  if (Readable(kBoldFace)) Add(atlas, kBoldFace, bold_, {24.0f, 48.0f, 96.0f});
+  if (Readable(kRegularFace)) Add(atlas, kRegularFace, regular_, {24.0f, 48.0f});
+  if (bold_.empty() || regular_.empty()) {
+    ImFont* fallback = atlas.Fonts.empty() ? atlas.AddFontDefault() : atlas.Fonts[0];
+    if (bold_.empty()) bold_.push_back({fallback, kFallbackPixels});
+    if (regular_.empty()) regular_.push_back({fallback, kFallbackPixels});
+  }
+}
+
+ImFont* UiFonts::Pick(FontWeight weight, float pixels) const {
+  const std::vector<Sized>& faces = weight == FontWeight::Bold ? bold_ : regular_;
+  if (faces.empty()) return nullptr;
+  for (const Sized& face : faces)
+    if (face.pixels >= pixels) return face.font;
+  return faces.back().font;
+}
+
+}  // namespace ih::desktop

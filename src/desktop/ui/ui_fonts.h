@@ -1,0 +1,37 @@
+#pragma once
+// The UI's typefaces: a bold face at a few sizes for everything the game says (titles, buttons,
+// the HUD) and a regular face for what the player types. ImGui's built-in font is a small bitmap
+// for tools; a game needs large, smooth letters, so text is drawn from the nearest loaded size
+// at or above the size wanted and scaled down, which stays crisp. Portuguese needs the accented
+// Latin letters, so the Latin-1 block and the common typographic marks are loaded with them.
+
+#include <vector>
+
+#include <imgui.h>
+
+namespace ih::desktop {
+
+enum class FontWeight { Regular, Bold };
+
+class UiFonts {
+ public:
+  // Adds the faces to the atlas, to be built (and uploaded by the renderer) after this. Without
+  // the font files, ImGui's own font stands in, scaled.
+  void Load(ImFontAtlas& atlas);
+  bool Loaded() const { return !bold_.empty(); }
+  // The smallest loaded size at or above `pixels`, or the largest; null before Load.
+  ImFont* Pick(FontWeight weight, float pixels) const;
+
+ private:
+  struct Sized {
+    ImFont* font = nullptr;
+    float pixels = 0.0f;
+  };
+  static void Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into,
+                  std::initializer_list<float> sizes);
+
+  std::vector<Sized> bold_;
+  std::vector<Sized> regular_;
+};
+
+}  // namespace ih::desktop

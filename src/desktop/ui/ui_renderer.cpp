@@ -1,0 +1,221 @@
+#include "desktop/ui/ui_renderer.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "desktop/ui/ui_ads.h"
+#include "desktop/ui/ui_button_look.h"
+#include "desktop/ui/ui_paint.h"
+#include "desktop/ui/ui_sprites.h"
+#include "desktop/ui/ui_text.h"
+#include "desktop/ui/ui_text_field.h"
+#include "platform/ui/auto_hide.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+
+namespace ih::desktop {
+
+namespace {
+
+// A thumb needs about this much, in device-independent pixels, to hit a button surely.
+constexpr float kMinButtonDips = 48.0f;
+constexpr const char* kCanvasName = "##IronHallUi";
+constexpr std::string_view kFadeSprite = "black";
+constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
+// A button label's size in reference pixels, and the least it shrinks to on a small window.
+constexpr float kPlainLabelPixels = 46.0f;
+constexpr float kMinLabelDips = 18.0f;
+
+// One full-screen, borderless, see-through window holds everything, drawn in the tree's order.
+void BeginCanvas(glm::vec2 window) {
+  ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+  ImGui::SetNextWindowSize(paint::ToIm(window));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  constexpr ImGuiWindowFlags kFlags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::Begin(kCanvasName, nullptr, kFlags);
+  ImGui::PopStyleVar(3);
+}
+
+// ImGui takes a press on a window's empty space as the start of moving it and marks an item
+// active, which would read as a button being pressed. A backdrop over the whole canvas, submitted
+// last so that any real widget under the pointer wins, takes such presses instead; it answers
+// only to the right button, which the UI never receives, so it never becomes active itself.
+void ClaimTheRest(glm::vec2 window) {
+  if (window.x <= 0.0f || window.y <= 0.0f) return;
+  ImGui::SetCursorScreenPos(ImVec2(0.0f, 0.0f));
+  ImGui::InvisibleButton("##backdrop", paint::ToIm(window), ImGuiButtonFlags_MouseButtonRight);
+}
+
+// What a button says: a Text on its own object, else a Text child without a place of its own
+// (a child with a layout is drawn at its place by the tree walk), else the button's label.
+struct ButtonWords {
+  std::string text;
+  const Text* style = nullptr;
+};
+
+ButtonWords WordsOf(const Button& button) {
+  const Object& object = button.GetObject();
+  if (const Text* own = EnabledWidget<Text>(object)) return {own->Shown(), own};
+  for (const Object* child : object.Children()) {
+    if (!child->ActiveInScene()) continue;
+    const Text* text = EnabledWidget<Text>(*child);
+    if (!text) continue;
+    if (EnabledWidget<RectLayout>(*child)) return {};
+    return {text->Shown(), text};
+  }
+  return {button.label, nullptr};
+}
+
+ButtonState StateOf(const Button& button, bool hovered, bool held) {
+  if (!button.CanClick()) return ButtonState::Disabled;
+  if (held) return ButtonState::Pressed;
+  return hovered ? ButtonState::Hovered : ButtonState::Idle;
+}
+
+}  // namespace
+
+void UiRenderer::Init(float density) {
+  density_ = density > 0.0f ? density : 1.0f;
+  fonts_.Load(*ImGui::GetIO().Fonts);
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.FrameRounding = 8.0f * density_;
+  style.GrabRounding = 8.0f * density_;
+  style.Colors[ImGuiCol_NavHighlight] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+float UiRenderer::MinButtonPixels() const {
+  return kMinButtonDips * density_;
+}
+
+void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
+                      const std::vector<ScreenLabel>& labels) {
+  const float scale = UiScale(window);
+  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels());
+  const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
+  // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
+  if (ads.IsShowing()) editing_.Reset();
+  const UiElement* top = PointOnAds(ads, pointer, window) ? nullptr : TopMostAt(elements, pointer);
+
+  BeginCanvas(window);
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  DrawLabels(draw, labels);
+  fades_.BeginFrame(world.GetTime().ScaledTime());
+  for (const UiElement& element : elements) DrawElement(world, element, &element == top, scale);
+  fades_.EndFrame();
+  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels()};
+  DrawBanner(draw, ads.Banner(), adContext);
+  if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
+  ClaimTheRest(window);
+  ImGui::End();
+}
+
+bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {
+  if (PointOnAds(ads, point, window)) return true;
+  const std::vector<UiElement> elements =
+      CollectUiElements(world, window, UiScale(window), MinButtonPixels());
+  return TopMostAt(elements, point) != nullptr;
+}
+
+bool UiRenderer::PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {
+  if (ads.IsShowing()) return true;
+  const std::optional<ScreenRect> banner = BannerRect(ads.Banner(), window, density_);
+  return banner && banner->Contains(point);
+}
+
+void UiRenderer::DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const {
+  for (const ScreenLabel& label : labels) {
+    const TextLook look{fonts_.Pick(FontWeight::Bold, label.pixelHeight), label.pixelHeight,
+                        paint::Rgba(label.color), TextEdge::Outline, IM_COL32(0, 0, 0, 200)};
+    DrawTextCentred(draw, label.text, label.position, look);
+  }
+}
+
+void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop, float scale) {
+  Object& object = *element.object;
+  Image* image = EnabledWidget<Image>(object);
+  Button* button = EnabledWidget<Button>(object);
+  InputField* field = EnabledWidget<InputField>(object);
+  const Text* text = EnabledWidget<Text>(object);
+  ImGui::PushID(&object);
+  if (button) {
+    DrawButton(world, *button, element, onTop, scale);
+  } else if (image) {
+    DrawImage(*image, element, scale);
+  }
+  if (field) DrawField(*field, element, onTop, scale);
+  if (text && !button) DrawText(*text, element.rect, scale);
+  ImGui::PopID();
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiElement& element, float scale) {
+  SpriteContext context{scale, ImGui::GetTime(), stick_, fonts_.Pick(FontWeight::Bold, 64.0f)};
+  if (image.sprite == kFadeSprite)
+    if (const AutoHide* hide = EnabledWidget<AutoHide>(*element.object))
+      context.opacity = fades_.Opacity(*element.object, hide->seconds);
+  DrawSprite(*ImGui::GetWindowDrawList(), image, element.rect, context);
+}
+
+void UiRenderer::DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale) {
+  const ScreenRect& rect = element.rect;
+  bool hovered = false;
+  bool held = false;
+  // Only the top-most element under the pointer gets an ImGui item, so a press never reaches a
+  // button that something drawn later covers.
+  if (onTop && button.CanClick()) {
+    ImGui::SetCursorScreenPos(paint::Min(rect));
+    if (ImGui::InvisibleButton("##button", paint::ToIm(rect.size)))
+      world.QueueInput([ref = Ref<Button>(&button)] {
+        if (ref) ref->Click();
+      });
+    hovered = ImGui::IsItemHovered();
+    held = ImGui::IsItemActive();
+  }
+  const ButtonState state = StateOf(button, hovered, held);
+  const Image* image = EnabledWidget<Image>(button.GetObject());
+  const glm::vec3 tint = image ? image->color : glm::vec3(1.0f);
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const ScreenRect face = DrawGameButton(draw, rect, state, tint, scale);
+
+  const ButtonWords words = WordsOf(button);
+  if (words.text.empty()) return;
+  // A label of its own size follows the scene; a plain label fills the face, but no more than a
+  // title's size, so a big square button does not shout.
+  const float plain =
+      std::min(face.size.y * 0.46f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_));
+  const float wanted = words.style ? words.style->fontSize * scale : plain;
+  const float pixels = std::min(wanted, face.size.y * 0.7f);
+  TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,
+                ButtonLabelEdge(state, tint)};
+  const ScreenRect room{face.min + glm::vec2(face.size.x * 0.07f, face.size.y * 0.08f),
+                        face.size * glm::vec2(0.86f, 0.84f)};
+  DrawTextInRect(draw, words.text, room, look);
+}
+
+void UiRenderer::DrawText(const Text& text, const ScreenRect& rect, float scale) const {
+  const float pixels = text.fontSize * scale;
+  const TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, paint::Rgba(text.color),
+                      TextEdge::Outline, kTextEdge};
+  DrawTextInRect(*ImGui::GetWindowDrawList(), text.Shown(), rect, look);
+}
+
+void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onTop, float scale) {
+  const bool editing = editing_ == &field;
+  const float pixels = element.rect.size.y * 0.5f;
+  const TextFieldLook look{fonts_.Pick(FontWeight::Regular, pixels), pixels,
+                           EnabledWidget<Image>(field.GetObject()) == nullptr, scale};
+  const bool active = DrawTextField(field, element.rect, look, onTop || editing);
+  if (active)
+    editing_ = &field;
+  else if (editing)
+    editing_.Reset();
+}
+
+}  // namespace ih::desktop

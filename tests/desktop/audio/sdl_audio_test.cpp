@@ -1,0 +1,35 @@
+#include "desktop/audio/sdl_audio.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace ih::desktop {
+namespace {
+
+TEST(SdlAudio, WithoutADeviceTheGamePlaysSilently) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
+  ASSERT_TRUE(audio);
+  EXPECT_FALSE(audio->HasDevice());
+  EXPECT_EQ(audio->Play(Sound::Click, 1.0f, false), 0u);
+  audio->Stop(0);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, VoicesStartAndStopOnADevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's own silent device, which still mixes
+  const std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
+  ASSERT_TRUE(audio);
+  if (!audio->HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  const VoiceId spray = audio->Play(Sound::Spray, 0.5f, true);
+  const VoiceId cash = audio->Play(Sound::Cash, 1.0f, false);
+  EXPECT_NE(spray, 0u);
+  EXPECT_NE(cash, spray);
+  SDL_Delay(30);  // a few of the device's buffers are mixed meanwhile
+  audio->Stop(spray);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace ih::desktop

@@ -1,0 +1,93 @@
+#include "desktop/ui/ui_elements.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+
+namespace ih::desktop {
+namespace {
+
+Object& Widget(World& world, std::string name, Object* parent, glm::vec2 size) {
+  Object& object = world.Create(std::move(name), parent);
+  object.Add<RectLayout>().size = size;
+  object.Add<Text>();
+  return object;
+}
+
+std::vector<std::string> Names(const std::vector<UiElement>& elements) {
+  std::vector<std::string> names;
+  for (const UiElement& element : elements) names.push_back(element.object->name);
+  return names;
+}
+
+TEST(UiElements, DrawOrderIsEachRootInCreationOrderFollowedByItsChildren) {
+  World world;
+  Object* hidden = nullptr;
+  world.Build([&](World& w) {
+    Object& first = Widget(w, "First", nullptr, {10, 10});
+    Widget(w, "Second", nullptr, {10, 10});
+    Widget(w, "FirstChild", &first, {10, 10});
+    hidden = &Widget(w, "Hidden", &first, {10, 10});
+    Widget(w, "UnderHidden", hidden, {10, 10});
+    w.Create("NoWidget").Add<RectLayout>();
+    w.Create("NoLayout").Add<Text>();
+  });
+  hidden->SetActive(false);
+  EXPECT_EQ(Names(CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f)),
+            (std::vector<std::string>{"First", "FirstChild", "Second"}));
+}
+
+TEST(UiElements, ButtonsGrowAboutTheirCentreToTheSmallestThumbSize) {
+  World world;
+  Object* button = nullptr;
+  Object* label = nullptr;
+  world.Build([&](World& w) {
+    button = &w.Create("Tiny");
+    button->Add<RectLayout>().size = {120, 60};
+    button->Add<Button>();
+    label = &Widget(w, "Label", nullptr, {120, 60});
+  });
+  // A 320x180 window scales the 120x60 layout to 20x10 pixels; a thumb needs 96 at density 2.
+  const std::vector<UiElement> elements = CollectUiElements(world, {320, 180}, 320.0f / 1920.0f, 96.0f);
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[0].rect.size, glm::vec2(96.0f, 96.0f));
+  EXPECT_EQ(elements[0].rect.Center(), glm::vec2(160.0f, 90.0f));
+  EXPECT_TRUE(elements[0].takesPointer);
+  EXPECT_EQ(elements[1].rect.size, glm::vec2(20.0f, 10.0f)) << "only buttons grow";
+  EXPECT_FALSE(elements[1].takesPointer);
+}
+
+TEST(UiElements, TheLatestPanelOrButtonUnderThePointIsOnTop) {
+  World world;
+  world.Build([&](World& w) {
+    Object& canvas = w.Create("Canvas");
+    canvas.Add<RectLayout>().stretch = true;
+    canvas.Add<Image>().sprite = "black";  // a fade: seen, but lets presses through
+    Object& button = w.Create("Button", &canvas);
+    button.Add<RectLayout>().size = {400, 200};
+    button.Add<Button>();
+    Object& panel = w.Create("Panel");
+    panel.Add<RectLayout>().size = {200, 200};
+    panel.Add<Image>().sprite = "panel";
+    Widget(w, "Caption", &panel, {200, 200});
+  });
+  const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
+  struct Case {
+    glm::vec2 point;
+    const char* top;
+  };
+  const Case cases[] = {{{960, 540}, "Panel"}, {{800, 540}, "Button"}, {{100, 100}, nullptr}};
+  for (const Case& c : cases) {
+    const UiElement* top = TopMostAt(elements, c.point);
+    EXPECT_EQ(top ? top->object->name : "none", c.top ? c.top : "none") << c.point.x << "," << c.point.y;
+  }
+}
+
+}  // namespace
+}  // namespace ih::desktop
