@@ -110,8 +110,6 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
   if (!app) {
     err << "ironhall: " << error << std::endl;
-    if (!options.offscreen && !desktop::HasDisplay())
-      err << "ironhall: no display was found; --offscreen draws without one" << std::endl;
     return kExitUnreadable;
   }
   if (!TakesScreenshot(line)) {

@@ -78,8 +78,9 @@ void DesktopApp::Run() {
 
 bool DesktopApp::RunFrame() {
   const float seconds = NextFrameTime();
-  PollEvents();                                                     // SDL's events: input and text
-  const FrameInput input = parts_->input.TakeFrameInput(Screen());  // the stick, the look, keys
+  const InputScreen screen = Screen();
+  PollEvents(screen);                                             // SDL's events: input and text
+  const FrameInput input = parts_->input.TakeFrameInput(screen);  // the stick, the look, keys
   DrawUi(seconds, true);       // ImGui's frame: the UI, which queues the clicks it takes
   QueueFollowUps();            // escape's click, the click sound, and the picture of a click's result
   game_.step(input, seconds);  // the game's frame; the engine caps the frame time
@@ -117,8 +118,7 @@ InputScreen DesktopApp::Screen() {
   return screen;
 }
 
-void DesktopApp::PollEvents() {
-  const InputScreen screen = Screen();
+void DesktopApp::PollEvents(const InputScreen& screen) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
@@ -139,7 +139,11 @@ void DesktopApp::QueueFollowUps() {
   // A click can ask for a scene load (a new game shows the loading panel and loads the game
   // scene), and the load replaces the scene within the same frame. So the click's own result is
   // shown first, right after the click runs and before the rest of the frame.
-  if (clicked) world.QueueInput([this] { PresentClickResult(); });
+  // (An ad on screen holds the frame and with it the queue; the window may be gone by then.)
+  if (clicked)
+    world.QueueInput([this, alive = std::weak_ptr<const int>(lifetime_)] {
+      if (!alive.expired()) PresentClickResult();
+    });
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
@@ -158,7 +162,11 @@ void DesktopApp::PresentClickResult() {
 }
 
 void DesktopApp::Redraw() {
-  // ImGui sizes some windows in their first frame and shows them from the second.
+  // The UI writes the world's text (the gym's sign) where the last scene drawn put it, so the
+  // scene is drawn once first; and ImGui sizes some windows in their first frame and shows
+  // them from the second.
+  const glm::ivec2 size = parts_->window->DrawableSize();
+  parts_->scene->Render(*game_.world, size.x, size.y);
   const float seconds = options_.fixedFrameTime.value_or(kFirstFrameTime);
   DrawUi(seconds, false);
   DrawUi(seconds, false);
@@ -176,7 +184,6 @@ void DesktopApp::Present() {
   }
   if (presentObserver_) presentObserver_(*game_.world);
   parts_->window->Swap();
-  ++presentedFrames_;
 }
 
 // ---- What the game asks of the platform ------------------------------------------------------

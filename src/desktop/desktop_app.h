@@ -5,7 +5,6 @@
 // button clicks; the game session (src/app) owns everything else and hands the window what it
 // plays through.
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,7 +62,6 @@ class DesktopApp {
   const RgbaImage& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
-  long long PresentedFrames() const { return presentedFrames_; }
   // Called with the world just before each picture is shown, for tests.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 
@@ -73,7 +71,7 @@ class DesktopApp {
 
   float NextFrameTime();
   InputScreen Screen();
-  void PollEvents();
+  void PollEvents(const InputScreen& screen);
   void QueueFollowUps();
   void DrawUi(float seconds, bool withPointer);
   void PresentClickResult();
@@ -88,10 +86,11 @@ class DesktopApp {
   bool quit_ = false;
   bool captureNext_ = false;
   RgbaImage captured_;
-  long long presentedFrames_ = 0;
   std::size_t urlsFollowed_ = 0;
   std::optional<int> sleepTimeout_;  // as last told to SDL
   std::function<void(World&)> presentObserver_;
+  // Work this window queues into the game checks it is still there.
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace ih::desktop

@@ -35,6 +35,15 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowOptions& options, std::st
     return nullptr;
   }
   std::unique_ptr<GlWindow> window(new GlWindow());
+  // Without a display SDL falls back to drawing off screen by itself; a window to play in that
+  // nobody can see would run for ever, so that is an error unless off screen was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    error =
+        "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or draw off screen with "
+        "--screenshot FILE)";
+    return nullptr;
+  }
   if (!SetContextAttributes()) {
     error = std::string("cannot ask for an OpenGL 3.3 core context: ") + SDL_GetError();
     return nullptr;

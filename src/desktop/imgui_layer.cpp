@@ -59,6 +59,8 @@ void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  // Once the font atlas is on the GPU its pixels are not needed in memory: they are megabytes.
+  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
   io.DeltaTime = std::max(seconds, kShortestFrame);
   io.MousePos = pointer.present ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
   io.MouseDown[0] = pointer.down;

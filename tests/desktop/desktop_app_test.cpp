@@ -176,6 +176,16 @@ TEST_F(DesktopAppTest, ATapOnNewGameShowsTheLoadingPanelThenTheGame) {
   EXPECT_TRUE(loadingShown);
 }
 
+TEST_F(DesktopAppTest, TheMenusQuitButtonClosesTheWindow) {
+  Frames(1);
+  const glm::vec2 button = RectOf("QuitBtn").Center();
+  Finger(SDL_FINGERDOWN, 1, button);
+  Finger(SDL_FINGERUP, 1, button);
+  bool open = true;
+  for (int i = 0; i < 3 && open; ++i) open = app_->RunFrame();
+  EXPECT_FALSE(open);
+}
+
 TEST_F(DesktopAppTest, OneFingerWalksWithTheStickWhileAnotherLooksAround) {
   EnterGame();
   Object& player = *GetWorld().Find("FPSPlayer");

@@ -187,6 +187,18 @@ TEST(RenderDrawList, ShownMeshesAreCollectedWithTheirMarks) {
   EXPECT_EQ(list.meshes[0].mesh, MeshIndex("cube"));
   EXPECT_EQ(list.meshes[0].glow.w, 0.0f);
   EXPECT_NEAR(list.meshes[0].nearDistance, 4.5f, 1e-4f);
+  EXPECT_FALSE(list.meshes[0].ground);
+
+  Object& floor = scene.world.Create("Floor");
+  floor.transform.position = {0, -1, 0};
+  floor.transform.scale = {40, 0.2f, 40};
+  floor.Add<MeshRenderer>().mesh = "cube";
+  const DrawList withFloor = scene.Collect();
+  const MeshDraw& under = withFloor.meshes.at(1);
+  EXPECT_TRUE(under.ground) << "the camera stands over the floor";
+  EXPECT_NEAR(under.nearDistance, 0.9f, 1e-4f) << "near however far its centre";
+  scene.world.Destroy(floor);
+  scene.world.Step(FrameInput{}, 1.0f / 60);
 
   auto& highlight = scene.machine->Add<Highlight>();
   highlight.SetOn(true);

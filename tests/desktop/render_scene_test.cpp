@@ -1,5 +1,6 @@
 // The scene renderer drawing small fixture worlds into an off-screen window, read back with
-// glReadPixels. SDL's offscreen video driver and Mesa's software renderer need no display.
+// glReadPixels. SDL's offscreen video driver and Mesa's software renderer need no display; a
+// machine that cannot make the context skips these, saying why.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "desktop/offscreen_gl.h"
 #include "desktop/render/gl_api.h"
 #include "desktop/render/scene_lighting.h"
 #include "desktop/render/scene_renderer.h"
@@ -34,16 +37,18 @@ Rgb Bytes(glm::vec3 color) {
 class RenderSceneTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    UseOffscreenVideo();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      missing_ = SDL_GetError();
+      return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) missing_ = SDL_GetError();
   }
 
   static void TearDownTestSuite() {
@@ -55,7 +60,7 @@ class RenderSceneTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    ASSERT_NE(context_, nullptr);
+    if (!context_) GTEST_SKIP() << "no OpenGL 3.3 context off screen: " << missing_;
     std::string error;
     ASSERT_TRUE(renderer_.Init(false, error)) << error;
   }
@@ -105,12 +110,14 @@ class RenderSceneTest : public ::testing::Test {
 
   static SDL_Window* window_;
   static SDL_GLContext context_;
+  static std::string missing_;
   World world_;
   SceneRenderer renderer_;
 };
 
 SDL_Window* RenderSceneTest::window_ = nullptr;
 SDL_GLContext RenderSceneTest::context_ = nullptr;
+std::string RenderSceneTest::missing_;
 
 TEST_F(RenderSceneTest, ACubeInFrontOfTheCameraIsDrawnInItsColourAndWhatIsHiddenIsNot) {
   AddCamera({0, 0, 0});

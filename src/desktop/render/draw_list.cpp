@@ -23,12 +23,14 @@ glm::vec3 ScaleOf(const glm::mat4& m) {
       glm::vec3(kMinScale));
 }
 
-// How far the camera is from the nearest point of the unit box the model places: a floor under
-// the camera is near however far away its centre is.
-float NearDistance(const glm::mat4& model, glm::vec3 camera) {
-  const glm::vec3 local(glm::affineInverse(model) * glm::vec4(camera, 1.0f));
-  const glm::vec3 nearest(model * glm::vec4(glm::clamp(local, -0.5f, 0.5f), 1.0f));
-  return glm::length(nearest - camera);
+// Where the camera stands against the unit box the model places: how far its nearest point is
+// (a floor under the camera is near however far away its centre is), and whether the camera is
+// over its top, as it is over the floor.
+void PlaceAgainstCamera(MeshDraw& draw, glm::vec3 camera) {
+  const glm::vec3 local(glm::affineInverse(draw.model) * glm::vec4(camera, 1.0f));
+  const glm::vec3 nearest(draw.model * glm::vec4(glm::clamp(local, -0.5f, 0.5f), 1.0f));
+  draw.nearDistance = glm::length(nearest - camera);
+  draw.ground = local.y > 0.5f && std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f;
 }
 
 // A mark switched on for this object or any it belongs to (a computer's desk and screen glow
@@ -53,7 +55,7 @@ void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraVie
   draw.scale = ScaleOf(draw.model);
   draw.look = renderer.material ? LookOf(*renderer.material) : SurfaceLook{};
   draw.depth = glm::dot(glm::vec3(draw.model[3]) - view.position, view.forward);
-  draw.nearDistance = NearDistance(draw.model, view.position);
+  PlaceAgainstCamera(draw, view.position);
   if (const auto* highlight = MarkOn<Highlight>(object))
     draw.glow = glm::vec4(highlight->color, Pulse(seconds));
   if (const auto* outline = MarkOn<Outline>(object))

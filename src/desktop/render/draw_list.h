@@ -22,6 +22,7 @@ struct MeshDraw {
   glm::vec4 glow{0.0f};       // highlight colour and how strongly it shows now
   float depth = 0.0f;         // of the centre, ahead of the camera, for ordering see-through surfaces
   float nearDistance = 0.0f;  // from the camera to the nearest point of the mesh's box
+  bool ground = false;        // the camera stands over it (the floor), so it hides nothing
 };
 
 struct OutlineDraw {

@@ -49,6 +49,14 @@ bool MeshPass::Init(bool glesContext, std::string& error) {
 }
 
 void MeshPass::Prepare(const DrawList& list, const CameraView& view, TextureCache& textures) {
+  Order(list, textures);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+               GL_STREAM_DRAW);
+  SetFrameUniforms(view);
+}
+
+void MeshPass::Order(const DrawList& list, TextureCache& textures) {
   solid_.clear();
   seeThrough_.clear();
   batches_.clear();
@@ -59,14 +67,17 @@ void MeshPass::Prepare(const DrawList& list, const CameraView& view, TextureCach
     (clear ? seeThrough_ : solid_).push_back({&draw, &texture});
   }
   std::ranges::sort(solid_, [](const Item& a, const Item& b) {
-    return std::tuple(a.draw->mesh, a.texture->id, a.draw->nearDistance) <
-           std::tuple(b.draw->mesh, b.texture->id, b.draw->nearDistance);
+    return std::tuple(a.draw->mesh, a.texture->id, a.draw->ground, a.draw->nearDistance) <
+           std::tuple(b.draw->mesh, b.texture->id, b.draw->ground, b.draw->nearDistance);
   });
   std::ranges::sort(seeThrough_, [](const Item& a, const Item& b) { return a.draw->depth > b.draw->depth; });
   AddBatches(solid_, false);
-  // Solid batches nearest first: each batch's first object is its nearest.
+  // Solid batches nearest first (each batch's first object is its nearest), and the ground the
+  // camera stands on last: it hides nothing, while most of it lies behind walls and things.
   std::ranges::sort(batches_, [this](const Batch& a, const Batch& b) {
-    return solid_[a.first].draw->nearDistance < solid_[b.first].draw->nearDistance;
+    const MeshDraw& x = *solid_[a.first].draw;
+    const MeshDraw& y = *solid_[b.first].draw;
+    return std::tuple(x.ground, x.nearDistance) < std::tuple(y.ground, y.nearDistance);
   });
   // Instances follow the batches' order, so each batch's run in the buffer is contiguous.
   for (Batch& batch : batches_) {
@@ -76,11 +87,9 @@ void MeshPass::Prepare(const DrawList& list, const CameraView& view, TextureCach
       instances_.push_back(InstanceOf(*solid_[from + std::size_t(i)].draw));
   }
   AddBatches(seeThrough_, true);
+}
 
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(),
-               GL_STREAM_DRAW);
-
+void MeshPass::SetFrameUniforms(const CameraView& view) const {
   program_.Use();
   glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(u_.lightDirection, 1, glm::value_ptr(lighting::kSunDirection));

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the frame's meshes with the lit surface shader. Objects of one mesh and texture go in
 // one instanced draw, since each draw costs a software renderer far more than its triangles.
-// The solid batches go nearest first, so what they hide costs little; then the see-through
-// surfaces (glass, markers) from the back forwards.
+// The solid batches go nearest first, so what they hide costs little, and the floor under the
+// camera last; then the see-through surfaces (glass, markers) from the back forwards.
 
 #include <string>
 #include <vector>
@@ -29,8 +29,6 @@ class MeshPass {
   void DrawSolid(const MeshLibrary& meshes) const;
   // Needs blending on and depth writing off.
   void DrawSeeThrough(const MeshLibrary& meshes) const;
-  // Draw calls the last Prepare asked for.
-  std::size_t Batches() const { return batches_.size(); }
 
  private:
   struct Item {
@@ -44,7 +42,10 @@ class MeshPass {
     int count = 0;
     bool seeThrough = false;
   };
+  // Splits solid from see-through, sorts both and fills the batches and their instances.
+  void Order(const DrawList& list, TextureCache& textures);
   void AddBatches(const std::vector<Item>& items, bool seeThrough);
+  void SetFrameUniforms(const CameraView& view) const;
   void DrawBatches(const MeshLibrary& meshes, bool seeThrough) const;
 
   GlProgram program_;

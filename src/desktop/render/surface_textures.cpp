@@ -158,9 +158,9 @@ void Fabric(TextureImage& image) {
   });
 }
 
-// A lit monitor: a title bar and rows of text on blue.
+// A lit monitor: a title bar and rows of text on blue, stretched once over each face.
 void Screen(TextureImage& image) {
-  PaintEach(image, kSize, 1.5f, [](int x, int y) {
+  PaintEach(image, kSize, 0.0f, [](int x, int y) {
     const glm::vec3 back(0.1f, 0.25f, 0.55f);
     if (y < kSize / 8) return glm::vec4(0.85f, 0.9f, 1.0f, 1.0f);
     const int row = (y - kSize / 8) / 16;

@@ -49,11 +49,16 @@ GLuint TextureCache::Upload(const TextureImage& image) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  const GLint wrap = image.repeatsPerMetre > 0.0f ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  // Repeating surfaces are seen far off and at grazing angles, so they get mipmaps. Pictures
+  // stretched once over a quad (logos, markers, the monitor) are seen near their own size and go
+  // without: clamped and mipmapped together, they stalled each frame by about 2 ms on Mesa's
+  // software renderer.
+  const bool repeats = image.repeatsPerMetre > 0.0f;
+  if (repeats) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeats ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kBoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kRegularFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Latin-1 (every Portuguese letter), Latin Extended-A, dashes, quotes, the bullet, the ellipsis
-// and the euro sign. The atlas keeps a pointer to this table until it is built, so it is static.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2014, 0x2018, 0x201E,
-                                    0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0};
+// Latin-1 (every Portuguese letter), dashes, quotes, the bullet, the ellipsis and the euro
+// sign. The atlas keeps a pointer to this table until it is built, so it is static.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201E, 0x2022,
+                                    0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0};
 
 // Large sizes are drawn scaled down, where sub-pixel oversampling buys nothing but atlas space.
 constexpr float kOversampleBelow = 32.0f;

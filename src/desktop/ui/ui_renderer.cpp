@@ -189,7 +189,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   // A label of its own size follows the scene; a plain label fills the face, but no more than a
   // title's size, so a big square button does not shout.
   const float plain =
-      std::min(face.size.y * 0.46f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_));
+      std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_));
   const float wanted = words.style ? words.style->fontSize * scale : plain;
   const float pixels = std::min(wanted, face.size.y * 0.7f);
   TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,
