@@ -14,12 +14,6 @@ namespace {
 constexpr int kGymNamingEntry = 1;
 // The computer menu's billboard page, which looks through the billboard cameras.
 constexpr int kBillboardEntry = 2;
-
-// Scene data names the pages; an index it does not have is a wiring fault, not a reason to crash.
-const Ref<Object>* PageAt(const std::vector<Ref<Object>>& pages, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return nullptr;
-  return &pages[static_cast<std::size_t>(index)];
-}
 }  // namespace
 
 void GameManager::UIBtn(int index) {

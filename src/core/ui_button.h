@@ -2,6 +2,9 @@
 // The context buttons that appear next to what the player can use. Most are shown and hidden;
 // JymButton, AdvertiseButton and StaffButton stay visible and switch their interactable flag.
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 
@@ -58,6 +61,13 @@ inline void Hide(const Ref<Object>& object) {
 }
 inline void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+// A page of a list the scene fills. An index the scene does not have is a wiring fault, not a
+// reason to crash: it names no page.
+inline const Ref<Object>* PageAt(const std::vector<Ref<Object>>& pages, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return nullptr;
+  return &pages[static_cast<std::size_t>(index)];
 }
 
 }  // namespace ih

@@ -10,8 +10,7 @@ Ref<UIManger> UIManger::_uIManger;
 
 namespace {
 void ShowPage(const std::vector<Ref<Object>>& pages, int index, bool shown) {
-  if (index >= 0 && static_cast<std::size_t>(index) < pages.size())
-    SetShown(pages[static_cast<std::size_t>(index)], shown);
+  if (const Ref<Object>* page = PageAt(pages, index)) SetShown(*page, shown);
 }
 }  // namespace
 

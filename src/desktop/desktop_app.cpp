@@ -41,7 +41,9 @@ struct DesktopApp::Parts {
 DesktopApp::DesktopApp(GameHandle game, const DesktopOptions& options)
     : game_(std::move(game)), options_(options), parts_(std::make_unique<Parts>()) {}
 
-DesktopApp::~DesktopApp() = default;
+DesktopApp::~DesktopApp() {
+  if (game_.world) game_.world->SetBeforeSceneLoad({});
+}
 
 std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOptions& options,
                                                std::string& error) {
@@ -59,6 +61,9 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
     return nullptr;
   }
   parts.imgui = std::make_unique<ImGuiLayer>(parts.window->Handle(), parts.window->Context());
+  // A scene load replaces the scene within the frame that asked for it; the frame as it stands
+  // then (a new game's loading panel) is shown first.
+  app->game_.world->SetBeforeSceneLoad([raw = app.get()] { raw->PresentLoadingFrame(); });
   parts.ui.Init(parts.window->Density());
   parts.audio = options.audio ? SdlAudio::Open() : nullptr;
   if (parts.audio) parts.sounds = std::make_unique<AudioWatcher>(*parts.audio);
@@ -82,7 +87,7 @@ bool DesktopApp::RunFrame() {
   PollEvents(screen);                                             // SDL's events: input and text
   const FrameInput input = parts_->input.TakeFrameInput(screen);  // the stick, the look, keys
   DrawUi(seconds, true);       // ImGui's frame: the UI, which queues the clicks it takes
-  QueueFollowUps();            // escape's click, the click sound, and the picture of a click's result
+  QueueFollowUps();            // escape's click and the click sound
   game_.step(input, seconds);  // the game's frame; the engine caps the frame time
   if (parts_->sounds) parts_->sounds->Update(*game_.world);
   FollowAppRequests();
@@ -131,19 +136,10 @@ void DesktopApp::QueueFollowUps() {
   World& world = *game_.world;
   ImGuiLayer& imgui = *parts_->imgui;
   bool pressed = imgui.ItemActive() && !itemWasActive_;
-  const bool clicked = itemWasActive_ && imgui.PointerReleased();
   itemWasActive_ = imgui.ItemActive();
   for (int escapes = parts_->input.TakeEscapes(); escapes > 0; --escapes)
     pressed = QueueEscapeClick(world) || pressed;
   if (pressed && parts_->audio) parts_->audio->Play(Sound::Click, 1.0f, false);
-  // A click can ask for a scene load (a new game shows the loading panel and loads the game
-  // scene), and the load replaces the scene within the same frame. So the click's own result is
-  // shown first, right after the click runs and before the rest of the frame.
-  // (An ad on screen holds the frame and with it the queue; the window may be gone by then.)
-  if (clicked)
-    world.QueueInput([this, alive = std::weak_ptr<const int>(lifetime_)] {
-      if (!alive.expired()) PresentClickResult();
-    });
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
@@ -156,7 +152,7 @@ void DesktopApp::DrawUi(float seconds, bool withPointer) {
   parts_->imgui->FollowTextInput();
 }
 
-void DesktopApp::PresentClickResult() {
+void DesktopApp::PresentLoadingFrame() {
   DrawUi(0.0f, false);
   Present();
 }

@@ -74,7 +74,7 @@ class DesktopApp {
   void PollEvents(const InputScreen& screen);
   void QueueFollowUps();
   void DrawUi(float seconds, bool withPointer);
-  void PresentClickResult();
+  void PresentLoadingFrame();
   void FollowAppRequests();
   void Present();
 
@@ -89,8 +89,6 @@ class DesktopApp {
   std::size_t urlsFollowed_ = 0;
   std::optional<int> sleepTimeout_;  // as last told to SDL
   std::function<void(World&)> presentObserver_;
-  // Work this window queues into the game checks it is still there.
-  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace ih::desktop

@@ -90,8 +90,4 @@ bool ImGuiLayer::ItemActive() const {
   return ImGui::IsAnyItemActive();
 }
 
-bool ImGuiLayer::PointerReleased() const {
-  return ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-}
-
 }  // namespace ih::desktop

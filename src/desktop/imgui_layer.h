@@ -30,7 +30,6 @@ class ImGuiLayer {
   void FollowTextInput();
   // Whether a widget is being pressed or edited now.
   bool ItemActive() const;
-  bool PointerReleased() const;
 };
 
 }  // namespace ih::desktop

@@ -42,34 +42,34 @@ bool IsRoutine(TimerKind kind) {
 }
 }  // namespace
 
-template <class Visit>
-void TimerQueue::ForEach(Visit visit) {
-  for (auto& entry : heap_) visit(*entry);
-  if (running_) visit(*running_);
+template <class Self, class Visit>
+void TimerQueue::ForEach(Self& self, Visit visit) {
+  for (auto& entry : self.heap_) visit(*entry);
+  if (self.running_) visit(*self.running_);
 }
 
 void TimerQueue::Cancel(const Component& owner, std::string_view name, bool routines) {
-  ForEach([&](Entry& entry) {
+  ForEach(*this, [&](Entry& entry) {
     if (entry.owner == &owner && entry.name == name && IsRoutine(entry.kind) == routines)
       entry.cancelled = true;
   });
 }
 
 void TimerQueue::CancelAll(const Component& owner, bool routines) {
-  ForEach([&](Entry& entry) {
+  ForEach(*this, [&](Entry& entry) {
     if (entry.owner == &owner && IsRoutine(entry.kind) == routines) entry.cancelled = true;
   });
 }
 
 void TimerQueue::CancelOwner(const Component& owner) {
-  ForEach([&](Entry& entry) {
+  ForEach(*this, [&](Entry& entry) {
     if (entry.owner == &owner) entry.cancelled = true;
   });
 }
 
 bool TimerQueue::Has(const Component& owner, std::string_view name, bool routines) const {
   bool found = false;
-  const_cast<TimerQueue*>(this)->ForEach([&](Entry& entry) {
+  ForEach(*this, [&](const Entry& entry) {
     found = found || (!entry.cancelled && entry.owner == &owner && entry.name == name &&
                       IsRoutine(entry.kind) == routines);
   });

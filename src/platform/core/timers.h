@@ -53,8 +53,9 @@ class TimerQueue {
   std::unique_ptr<Entry> Pop();
   void Reschedule(std::unique_ptr<Entry> entry, double due);
 
-  template <class Visit>
-  void ForEach(Visit visit);
+  // Every entry, in the heap or running now; const and non-const owners share one walk.
+  template <class Self, class Visit>
+  static void ForEach(Self& self, Visit visit);
 
   std::vector<std::unique_ptr<Entry>> heap_;
   Entry* running_ = nullptr;  // out of the heap while it runs, yet still cancellable

@@ -262,6 +262,7 @@ void World::LoadScene(std::string name) {
 void World::ApplySceneLoad() {
   if (!loadPending_) return;
   loadPending_ = false;
+  if (beforeSceneLoad_) beforeSceneLoad_();
   std::string error;
   if (!LoadSceneNow(pendingScene_, error)) log_.Line(error);
 }

@@ -66,6 +66,9 @@ class World {
   void SetHold(std::function<bool(float)> hold) { hold_ = std::move(hold); }
   // Platform events (ads closing) delivered on the main thread at the start of a frame.
   void SetPlatformEvents(std::function<void()> deliver) { platformEvents_ = std::move(deliver); }
+  // Runs just before a requested scene load takes effect, so a front end can show the frame
+  // that asked for it (the loading panel) before the old scene is gone.
+  void SetBeforeSceneLoad(std::function<void()> hook) { beforeSceneLoad_ = std::move(hook); }
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
@@ -115,6 +118,7 @@ class World {
   std::string sceneError_;
   std::function<bool(float)> hold_;
   std::function<void()> platformEvents_;
+  std::function<void()> beforeSceneLoad_;
   bool building_ = false;
   bool loadPending_ = false;
   std::uint64_t nextCreationOrder_ = 0;

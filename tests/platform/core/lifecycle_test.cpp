@@ -140,6 +140,23 @@ TEST(Lifecycle, SceneLoadFreesTheOldSceneButKeepsSurvivors) {
   EXPECT_EQ(journal, (Journal{"Old.frame", "Keep.frame", "Old.disable", "New.create", "New.enable"}));
 }
 
+TEST(Lifecycle, TheHookBeforeASceneLoadSeesTheOldSceneStillStanding) {
+  World world;
+  world.RegisterScene("One", [](World& w, std::string&) {
+    w.Create("Old");
+    return true;
+  });
+  world.RegisterScene("Two", [](World&, std::string&) { return true; });
+  std::string error;
+  ASSERT_TRUE(world.LoadSceneNow("One", error));
+  bool oldSceneSeen = false;
+  world.SetBeforeSceneLoad([&] { oldSceneSeen = world.Find("Old") != nullptr; });
+  world.LoadScene("Two");
+  Frames(world, 1);
+  EXPECT_TRUE(oldSceneSeen);
+  EXPECT_EQ(world.SceneName(), "Two");
+}
+
 TEST(Lifecycle, UnknownSceneIsAnErrorNotACrash) {
   World world;
   std::string error;
