@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/field_rules.h"
 #include "platform/core/ref.h"
 
 namespace ih {
@@ -43,6 +44,8 @@ class FieldVisitor {
   virtual void EndList() = 0;
   virtual void BeginRecord(std::string_view name) = 0;
   virtual void EndRecord() = 0;
+  // A rule about the field visited just before (see field_rules.h); most visitors ignore it.
+  virtual void Rule(const FieldRule&) {}
 
   template <class T>
   void Visit(std::string_view name, Ref<T>& ref);
