@@ -133,6 +133,7 @@ void GymName::Fields(FieldVisitor& v) {
   v.Visit("LeftButton", LeftButton);
   v.Visit("ChangeSprite", ChangeSprite);
   v.Visit("Sprite", Sprite);
+  v.Names(AssetKind::Sprite);
   v.Visit("NameCamera", NameCamera);
   v.Visit("targetPosition", targetPosition);
   v.Visit("speed", speed);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/asset_check.h"
 #include "scenes/json_field_reader.h"
 
 namespace ih {
@@ -28,6 +29,7 @@ struct BuildState {
   std::vector<PendingRef> refs;
   std::vector<PendingClick> clicks;
   std::vector<Object*> made;
+  std::vector<std::string> madeIn;  // the file that made each of `made`, for messages
   std::string file;
   std::string error;
 
@@ -146,6 +148,7 @@ bool MakeObject(BuildState& state, const json& node, Object* parent, const std::
   object.SetActive(active);
   if (survive) state.world.KeepAcrossSceneLoads(object);
   state.made.push_back(&object);
+  state.madeIn.push_back(state.file);
   if (node.contains("components")) {
     if (!node["components"].is_array()) return state.Fail(place, "\"components\" must be a list");
     for (const json& component : node["components"])
@@ -251,12 +254,13 @@ bool BindAll(BuildState& state, const ButtonOperations& operations) {
 }  // namespace
 
 bool SceneLoader::Load(World& world, const std::filesystem::path& file, std::string& error) const {
-  BuildState state{world, components_, {}, {}, {}, file.string(), {}};
+  BuildState state{world, components_, {}, {}, {}, {}, file.string(), {}};
   if (!LoadFile(state, file, 0) || !BindAll(state, operations_)) {
     error = state.error;
     return false;
   }
-  return true;
+  if (assets_) error = CheckAssetNames(state.made, state.madeIn, *assets_);
+  return error.empty();
 }
 
 }  // namespace ih

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "scenes/button_operations.h"
@@ -18,14 +19,17 @@ namespace ih {
 
 class SceneLoader {
  public:
-  SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations)
-      : components_(components), operations_(operations) {}
-  // Returns false with a message naming the file, the field and what is wrong.
+  // With `assets`, every asset name the scene gives is checked against its declarations.
+  SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations,
+              const AssetCatalogue* assets = nullptr)
+      : components_(components), operations_(operations), assets_(assets) {}
+  // Returns false with a message naming the file, the object, the field and what is wrong.
   bool Load(World& world, const std::filesystem::path& file, std::string& error) const;
 
  private:
   const ComponentRegistry& components_;
   const ButtonOperations& operations_;
+  const AssetCatalogue* assets_;
 };
 
 }  // namespace ih

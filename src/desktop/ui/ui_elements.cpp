@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "desktop/ui/screen_sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -14,7 +15,7 @@ namespace ih::desktop {
 namespace {
 
 // Panels are the only images that stop a press: bars, icons and the fade let it through.
-constexpr std::string_view kPanelSprite = "panel";
+constexpr std::string_view kPanelLook = "panel";
 
 struct Collector {
   glm::vec2 window;
@@ -37,7 +38,8 @@ struct Collector {
     element.object = &object;
     element.rect = LayoutRect(object, window, scale);
     element.stretched = layout.stretch;
-    element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
+    element.takesPointer =
+        button || field || (image && ScreenSpriteOf(object.GetWorld(), image->sprite).look == kPanelLook);
     if (button) element.rect = AtLeast(element.rect, minButtonPixels);
     out.push_back(element);
   }

@@ -23,6 +23,11 @@ World::~World() {
   objects_.clear();
 }
 
+void World::SetAssets(const AssetCatalogue* assets) {
+  assets_ = assets;
+  materials_->UseLooks(assets ? &assets->materials : nullptr);
+}
+
 // ---- Objects ---------------------------------------------------------------------------------
 
 Object& World::Create(std::string name, Object* parent) {

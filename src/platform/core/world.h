@@ -20,6 +20,7 @@ namespace ih {
 
 class PhysicsWorld;
 class MaterialLibrary;
+struct AssetCatalogue;
 class SettingsStore;
 class Localization;
 class AdsPackage;
@@ -87,6 +88,9 @@ class World {
   void SetLocalization(Localization* localization) { localization_ = localization; }
   AdsPackage* Ads() const { return ads_; }
   void SetAds(AdsPackage* ads) { ads_ = ads; }
+  // The declared assets the scene's names stand for; materials start as they declare.
+  const AssetCatalogue* Assets() const { return assets_; }
+  void SetAssets(const AssetCatalogue* assets);
 
   // Engine internals used by Object and Component.
   void OnComponentAdded(Component& component);
@@ -134,6 +138,7 @@ class World {
   SettingsStore* settings_ = nullptr;
   Localization* localization_ = nullptr;
   AdsPackage* ads_ = nullptr;
+  const AssetCatalogue* assets_ = nullptr;
 };
 
 }  // namespace ih

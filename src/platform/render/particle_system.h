@@ -34,6 +34,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("effect", effect);
+    v.Names(AssetKind::Effect);
     v.Visit("loop", loop);
     v.Visit("duration", duration);
     v.Visit("playOnEnable", playOnEnable);
