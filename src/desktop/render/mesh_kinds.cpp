@@ -57,10 +57,13 @@ int MeshKinds::IdFor(std::string_view name, const Material* material) {
   }
   const bool ownCopy = material && WearsPartColors(*kind, material->partColors);
   if (!ownCopy && IsPlainShape(*kind)) return ShapeId(kind->parts.front().shape);
-  auto key = std::make_pair(std::string(name), ownCopy ? material->name : std::string());
-  if (const auto found = byName_.find(key); found != byName_.end()) return found->second;
+  const std::string_view variant = ownCopy ? std::string_view(material->name) : std::string_view();
+  auto mesh = byName_.find(name);
+  if (mesh == byName_.end())
+    mesh = byName_.emplace(std::string(name), std::map<std::string, int, std::less<>>()).first;
+  if (const auto found = mesh->second.find(variant); found != mesh->second.end()) return found->second;
   const int id = Add(BuildMesh(*kind, ownCopy ? &material->partColors : nullptr));
-  byName_.emplace(std::move(key), id);
+  mesh->second.emplace(std::string(variant), id);
   return id;
 }
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "desktop/render/mesh_data.h"
@@ -44,7 +43,9 @@ class MeshKinds {
   const AssetCatalogue* catalogue_ = nullptr;
   std::vector<MeshData> meshes_;
   std::size_t shapes_ = 0;
-  std::map<std::pair<std::string, std::string>, int, std::less<>> byName_;  // (mesh, material) -> id
+  // Mesh name, then the material's name (empty for the copy without part colours), to the id;
+  // looked up by views, so a frame's draws allocate nothing.
+  std::map<std::string, std::map<std::string, int, std::less<>>, std::less<>> byName_;
   unsigned generation_ = 0;
 };
 
