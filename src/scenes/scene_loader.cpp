@@ -243,7 +243,8 @@ bool BindAll(BuildState& state, const ButtonOperations& operations) {
       return state.Fail(click.where, fault);
     ClickAction action = (*binder)(*target, click.index);
     if (!action) return state.Fail(click.where, "'" + click.target + "' cannot run \"" + click.call + "\"");
-    click.button->AddListener(std::move(action));
+    click.button->AddListener(std::move(action),
+                              click.call + " on '" + click.target + "' index " + std::to_string(click.index));
   }
   return true;
 }
