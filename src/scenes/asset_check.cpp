@@ -6,15 +6,13 @@
 
 namespace ih {
 
-std::string CheckAssetNames(std::span<Object* const> objects, std::span<const std::string> files,
+std::string CheckAssetNames(std::span<Object* const> objects, std::span<const std::string> places,
                             const AssetCatalogue& catalogue) {
-  assert(objects.size() == files.size() && "every built object needs the file that made it");
+  assert(objects.size() == places.size() && "every built object needs the place it was written");
   for (std::size_t i = 0; i < objects.size(); ++i) {
     for (const auto& component : objects[i]->Components()) {
       const std::optional<UnknownAssetName> unknown = FindUnknownAssetName(*component, catalogue);
-      if (unknown)
-        return files[i] + ": object '" + objects[i]->name + "' > " + unknown->field + ": " +
-               unknown->Describe();
+      if (unknown) return places[i] + " > " + unknown->field + ": " + unknown->Describe();
     }
   }
   return {};

@@ -11,9 +11,10 @@
 
 namespace ih {
 
-// `files[i]` is the data file that made `objects[i]`. Empty when every name is declared, else
-// "FILE: object 'NAME' > Type.field: no material \"x\" is declared in materials.json".
-std::string CheckAssetNames(std::span<Object* const> objects, std::span<const std::string> files,
+// `places[i]` says where `objects[i]` was written, as "FILE: object 'NAME'" (and the template it
+// was placed from). Empty when every name is declared, else that place followed by
+// " > Type.field: no material \"x\" is declared in materials.json".
+std::string CheckAssetNames(std::span<Object* const> objects, std::span<const std::string> places,
                             const AssetCatalogue& catalogue);
 
 }  // namespace ih

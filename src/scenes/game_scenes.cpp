@@ -43,12 +43,14 @@ class DeclaredAssets {
   std::unique_ptr<AssetCatalogue> catalogue_;
 };
 
-SceneBuilder FromFile(std::filesystem::path file, std::shared_ptr<DeclaredAssets> assets) {
-  return [file = std::move(file), assets = std::move(assets)](World& world, std::string& error) {
+SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path file,
+                      std::shared_ptr<DeclaredAssets> assets) {
+  return [assetsDir = std::move(assetsDir), file = std::move(file), assets = std::move(assets)](
+             World& world, std::string& error) {
     const AssetCatalogue* catalogue = assets->Get(error);
     if (!catalogue) return false;
     world.SetAssets(catalogue);
-    SceneLoader loader(Kit().components, Kit().operations, catalogue);
+    SceneLoader loader(Kit().components, Kit().operations, assetsDir, catalogue);
     if (!loader.Load(world, file, error)) return false;
     BindMaterials(world, world.Materials());
     return true;
@@ -64,8 +66,8 @@ std::filesystem::path DefaultAssetsDirectory() {
 
 void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir) {
   auto assets = std::make_shared<DeclaredAssets>(assetsDir);
-  world.RegisterScene("MainMenu", FromFile(assetsDir / "scenes" / "MainMenu.json", assets));
-  world.RegisterScene("GamePlay", FromFile(assetsDir / "scenes" / "GamePlay.json", assets));
+  world.RegisterScene("MainMenu", FromFile(assetsDir, assetsDir / "scenes" / "MainMenu.json", assets));
+  world.RegisterScene("GamePlay", FromFile(assetsDir, assetsDir / "scenes" / "GamePlay.json", assets));
 }
 
 }  // namespace ih

@@ -52,7 +52,7 @@ struct AssetCheckTest : ::testing::Test {
   std::string Load(const fs::path& file) {
     World world;
     world.SetSettings(&store);
-    SceneLoader loader(components, operations, &assets);
+    SceneLoader loader(components, operations, {}, &assets);
     std::string error;
     return loader.Load(world, file, error) ? std::string() : error;
   }
@@ -107,6 +107,20 @@ TEST_F(AssetCheckTest, DeclaredNamesLoadAndTemplatesAreCheckedToo) {
   EXPECT_NE(error.find("object 'Spare' > MeshRenderer.materialName: no material \"steel\""),
             std::string::npos)
       << "a template's copies would draw it: " << error;
+}
+
+// A name a template gives, or an override of it, is checked on every object placed from it,
+// and the message says which template the object came from.
+TEST_F(AssetCheckTest, AnObjectPlacedFromATemplateSaysWhichTemplate) {
+  fs::create_directories(dir / "templates");
+  Write("templates/box.json", R"({"name": "Box", "components": [{"type": "MeshRenderer", "mesh": "cube"}]})");
+  const std::string error = Load(Write("placed.json", R"({"objects": [
+      {"use": "templates/box.json", "name": "Crate", "override": {"MeshRenderer": {"materialName": "wall"}}},
+      {"use": "templates/box.json", "name": "Chest", "override": {"MeshRenderer": {"materialName": "wal"}}}]})"));
+  EXPECT_NE(error.find("placed.json: object 'Chest' (from templates/box.json) > MeshRenderer.materialName: "
+                       "no material \"wal\""),
+            std::string::npos)
+      << error;
 }
 
 // A scene built with no declarations at hand (a fixture) is not checked at all.
