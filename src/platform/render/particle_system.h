@@ -36,6 +36,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     v.Visit("effect", effect);
     v.Visit("loop", loop);
     v.Visit("duration", duration);
+    v.Rule(rules::Above(0.0f));
     v.Visit("playOnEnable", playOnEnable);
   }
 

@@ -20,6 +20,7 @@ class Image : public ComponentOf<Image> {
     v.Visit("sprite", sprite);
     v.Visit("color", color);
     v.Visit("fillAmount", fillAmount);
+    v.Rule(rules::Between(0.0f, 1.0f));
   }
 };
 
