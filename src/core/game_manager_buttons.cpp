@@ -25,6 +25,7 @@ void GameManager::UIBtn(int index) {
       Hide(JoyStick);
       Hide(FPSPlayer);
       Show(LoadingCam);
+      // The ad manager lives only if the menu scene made it.
       if (auto* ads = AdsManager::adsManager.Get()) ads->Adloading();
       GetWorld().GetTime().SetTimeScale(0.0f);
       break;
@@ -68,7 +69,7 @@ void GameManager::computerOnBtn() {
 
 void GameManager::ComputerMenuBtn(int index) {
   if (index == kGymNamingEntry) {
-    if (auto* naming = gymName.Get()) naming->NamePanelActive();
+    gymName->NamePanelActive();
     return;
   }
   if (const Ref<Object>* page = PageAt(uiPanel.ComputerMenuPanels, index)) Show(*page);
@@ -76,8 +77,8 @@ void GameManager::ComputerMenuBtn(int index) {
   Hide(FPSPlayer);
   Hide(uiPanel.ComputerOnScreen);
   Hide(JoyStick);
-  if (auto* billboards = Camer.Get(); billboards && !billboards->Cameras.empty())
-    Show(billboards->Cameras[0]);
+  // Billboard advertising is not in the scene yet; without it the page shows no camera.
+  if (auto* billboards = Camer.Get()) Show(billboards->Cameras[0]);
 }
 
 }  // namespace ih

@@ -90,6 +90,21 @@ void World::Build(const std::function<void(World&)>& build) {
   ActivateBuilt(first);
 }
 
+bool World::BuildOrDiscard(const std::function<bool(World&)>& build) {
+  if (building_) return build(*this);
+  const std::size_t first = objects_.size();
+  building_ = true;
+  const bool built = build(*this);
+  building_ = false;
+  if (built) {
+    ActivateBuilt(first);
+    return true;
+  }
+  for (std::size_t i = first; i < objects_.size(); ++i) Destroy(*objects_[i]);
+  FreeDestroyed();
+  return false;
+}
+
 // ---- Activation hooks ------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& component) {
@@ -291,8 +306,8 @@ bool World::LoadSceneNow(std::string_view name, std::string& error) {
   SceneBuilder builder = scene->second;  // the builder may register scenes; keep our own copy
   ClearScene();
   sceneName_ = std::string(name);
-  bool built = true;
-  Build([&](World& world) { built = builder(world, error); });
+  // A scene that fails its checks never runs: none of what was built gets a hook.
+  const bool built = BuildOrDiscard([&](World& world) { return builder(world, error); });
   sceneError_ = built ? std::string() : error;
   return built;
 }

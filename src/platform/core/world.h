@@ -49,6 +49,9 @@ class World {
 
   // Fixture scenes: build objects inside, and the creation and enable steps run after.
   void Build(const std::function<void(World&)>& build);
+  // The same for scene data that may turn out bad: when `build` returns false, what it made is
+  // thrown away unseen, with no hook run. Inside another build it leaves that to the outer one.
+  bool BuildOrDiscard(const std::function<bool(World&)>& build);
   bool Building() const { return building_; }
 
   // Scenes by name; a load takes effect at the end of the frame.

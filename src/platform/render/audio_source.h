@@ -38,7 +38,9 @@ class AudioSource : public ComponentOf<AudioSource> {
     v.Visit("clip", clip);
     v.Names(AssetKind::Sound);
     v.Visit("clipLength", clipLength);
+    v.Rule(rules::Above(0.0f));
     v.Visit("volume", volume);
+    v.Rule(rules::Between(0.0f, 1.0f));
     v.Visit("loop", loop);
     v.Visit("playOnEnable", playOnEnable);
   }

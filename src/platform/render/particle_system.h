@@ -37,6 +37,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     v.Names(AssetKind::Effect);
     v.Visit("loop", loop);
     v.Visit("duration", duration);
+    v.Rule(rules::Above(0.0f));
     v.Visit("playOnEnable", playOnEnable);
   }
 

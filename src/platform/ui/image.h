@@ -21,6 +21,7 @@ class Image : public ComponentOf<Image> {
     v.Names(AssetKind::Sprite);
     v.Visit("color", color);
     v.Visit("fillAmount", fillAmount);
+    v.Rule(rules::Between(0.0f, 1.0f));
   }
 };
 
