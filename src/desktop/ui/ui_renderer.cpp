@@ -95,8 +95,7 @@ float UiRenderer::MinButtonPixels() const {
   return kMinButtonDips * density_;
 }
 
-void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
-                      const std::vector<ScreenLabel>& labels) {
+void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
   const float scale = UiScale(window);
   const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels());
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
@@ -106,7 +105,6 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
 
   BeginCanvas(window);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
-  DrawLabels(draw, labels);
   fades_.BeginFrame(world.GetTime().ScaledTime());
   for (const UiElement& element : elements) DrawElement(world, element, &element == top, scale);
   fades_.EndFrame();
@@ -128,14 +126,6 @@ bool UiRenderer::PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 
   if (ads.IsShowing()) return true;
   const std::optional<ScreenRect> banner = BannerRect(ads.Banner(), window, density_);
   return banner && banner->Contains(point);
-}
-
-void UiRenderer::DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const {
-  for (const ScreenLabel& label : labels) {
-    const TextLook look{fonts_.Pick(FontWeight::Bold, label.pixelHeight), label.pixelHeight,
-                        paint::Rgba(label.color), TextEdge::Outline, IM_COL32(0, 0, 0, 200)};
-    DrawTextCentred(draw, label.text, label.position, look);
-  }
 }
 
 void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop, float scale) {
