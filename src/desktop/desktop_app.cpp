@@ -77,6 +77,14 @@ glm::ivec2 DesktopApp::WindowSize() const {
   return parts_->window->Size();
 }
 
+RenderStats DesktopApp::SceneStats() const {
+  return parts_->scene->Stats();
+}
+
+RenderStats DesktopApp::UiStats() const {
+  return parts_->imgui->Stats();
+}
+
 // ---- The frame -------------------------------------------------------------------------------
 
 void DesktopApp::Run() {

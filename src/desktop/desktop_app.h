@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/render/render_stats.h"
 #include "desktop/screenshot.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
@@ -62,6 +63,9 @@ class DesktopApp {
   const RgbaImage& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
+  // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
+  RenderStats SceneStats() const;
+  RenderStats UiStats() const;
   // Called with the world just before each picture is shown, for tests.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 

@@ -96,10 +96,10 @@ void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraVie
 // middle of the view to its right and bottom edges, turned a little to show its side, and its
 // bounding sphere this share of half the view's height across.
 constexpr float kHeldDistance = 0.6f;
-constexpr glm::vec2 kHeldPlace{0.6f, -0.55f};
+constexpr glm::vec2 kHeldPlace{0.68f, -0.6f};
 constexpr float kHeldTurnDegrees = -25.0f;
 constexpr float kHeldTiltDegrees = 12.0f;
-constexpr float kHeldShare = 0.34f;
+constexpr float kHeldShare = 0.3f;
 
 // The camera's placement without scale: eye space to world.
 glm::mat4 EyeToWorld(const CameraView& view) {

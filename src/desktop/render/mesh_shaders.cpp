@@ -37,15 +37,16 @@ vec3 TurnAbout(vec3 v, vec3 axis, float angle) {
   float s = sin(angle);
   return v * c + cross(axis, v) * s + axis * (dot(axis, v) * (1.0 - c));
 }
+float AngleOf(int joint) {
+  return joint < 4 ? iJoints0[joint] : iJoints1[joint - 4];
+}
 void Pose(inout vec3 position, inout vec3 normal) {
   int joint = int(aJoint + 0.5) - 1;
-  float angles[8] = float[8](iJoints0.x, iJoints0.y, iJoints0.z, iJoints0.w,
-                             iJoints1.x, iJoints1.y, iJoints1.z, iJoints1.w);
-  for (int depth = 0; depth < 4; ++depth) {
-    if (joint < 0) break;
+  for (int depth = 0; depth < 4 && joint >= 0; ++depth) {
     vec3 pivot = uJointPivot[joint];
-    position = pivot + TurnAbout(position - pivot, uJointAxis[joint], angles[joint]);
-    normal = TurnAbout(normal, uJointAxis[joint], angles[joint]);
+    float angle = AngleOf(joint);
+    position = pivot + TurnAbout(position - pivot, uJointAxis[joint], angle);
+    normal = TurnAbout(normal, uJointAxis[joint], angle);
     joint = uJointParent[joint];
   }
 }
@@ -118,9 +119,13 @@ uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
-  // Beyond the map's edges nothing is known to stand in the light's way.
-  vec3 inside = step(vec3(0.0), vShadow) * step(vShadow, vec3(1.0));
-  float lit = mix(1.0, texture(uShadowMap, vShadow), inside.x * inside.y * inside.z);
+  // Only a face the light reaches can be in shadow; the ceiling and the undersides of things
+  // skip the read. Beyond the map's edges nothing is known to stand in the light's way.
+  float lit = 1.0;
+  if (vDirect.r + vDirect.g + vDirect.b > 0.0) {
+    vec3 inside = step(vec3(0.0), vShadow) * step(vShadow, vec3(1.0));
+    lit = mix(1.0, texture(uShadowMap, vShadow), inside.x * inside.y * inside.z);
+  }
   vec3 color = texel.rgb * (vFill + vDirect * lit) + vGlowOpacity.rgb;
   // Haze by depth ahead of the camera, which is 1 / w of the fragment.
   float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, uFog.z);

@@ -18,11 +18,9 @@ inline constexpr float kHazeStart = 25.0f;  // metres
 inline constexpr float kHazeEnd = 140.0f;
 inline constexpr float kHazeMost = 0.8f;
 
-// The shadow map: texels a side, the half-width of the square of ground it covers, how far
-// ahead of the camera that square is centred, and the depth it spans along the light.
-inline constexpr int kShadowMapTexels = 2048;
-inline constexpr float kShadowReach = 20.0f;  // metres
-inline constexpr float kShadowLead = 9.0f;    // metres
-inline constexpr float kShadowDepth = 80.0f;  // metres
+// The shadow map: texels a side, and the most it reaches from the camera each way, in metres;
+// within that it covers just the casters, which a gym fits with a few centimetres a texel.
+inline constexpr int kShadowMapTexels = 1024;
+inline constexpr float kShadowReach = 30.0f;
 
 }  // namespace ih::desktop::lighting

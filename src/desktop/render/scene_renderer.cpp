@@ -126,10 +126,14 @@ void SceneRenderer::Render(World& world, int width, int height) {
   const double seconds = world.GetTime().UnscaledTime();
   r.Collect(world, view, seconds);
   r.meshes.Sync(r.meshKinds);
-  r.shadowPass.Draw(r.draws, view, r.meshes, GLuint(framebuffer), {0, 0, width, height}, r.stats);
+  r.shadowPass.Update(r.draws, view, r.meshes, GLuint(framebuffer), {0, 0, width, height}, r.stats);
   r.Clear(lighting::kSkyColor);
   r.DrawScene(view, seconds);
   Impl::RestoreState();
+  // Hands the scene to the GPU before the UI is drawn over it. Mesa's software renderer then
+  // rasterises it while the UI is built, and never holds both frames' work binned at once,
+  // which saves it some 10 MB.
+  glFlush();
 }
 
 const RenderStats& SceneRenderer::Stats() const {

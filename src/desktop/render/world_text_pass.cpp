@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/render/mip_chain.h"
 #include "desktop/render/scene_lighting.h"
 
 namespace ih::desktop {
@@ -65,12 +66,9 @@ bool WorldTextPass::Init(bool glesContext, std::string& error) {
   atlas_.Build();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.Width(), atlas_.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas_.Coverage().data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  // The sign is read from far off as well as close by.
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The sign is read from far off as well as close by. Rows from the top go up as GL's rows from
+  // the bottom, and the layout's texture coordinates count from the top, so they agree.
+  UploadMipmapped(GL_R8, GL_RED, 1, atlas_.Width(), atlas_.Height(), atlas_.Coverage().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
