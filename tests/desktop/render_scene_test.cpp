@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -13,10 +14,14 @@
 #include <vector>
 
 #include "desktop/offscreen_gl.h"
+#include "desktop/render/camera_view.h"
 #include "desktop/render/gl_api.h"
 #include "desktop/render/scene_lighting.h"
 #include "desktop/render/scene_renderer.h"
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/world.h"
+#include "platform/input/frame_input.h"
+#include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/object_effects.h"
@@ -191,6 +196,137 @@ TEST_F(RenderSceneTest, HighlightAndOutlineVisiblyMarkAnObject) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) band += IsGreen(At(outlined, x, y)) && !IsGreen(At(plain, x, y));
   EXPECT_GT(band, 100) << "the outline's colour shows around and along the box";
+}
+
+TEST_F(RenderSceneTest, TheLightCastsShadowsOfWhatCastsThemOntoWhatLiesBelow) {
+  Object& eye = AddCamera({0, 7, 0}).GetObject();
+  eye.transform.rotation = EulerDegrees({90, 0, 0});  // looking straight down
+  Object& floor = AddBox("Floor", {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f});
+  floor.transform.scale = {30, 0.2f, 30};
+  world_.Materials().Get("Floor")->castsShadow = false;
+  Object& box = AddBox("Box", {0, 2, 0}, {0.2f, 0.2f, 0.9f});
+  box.transform.scale = glm::vec3(0.8f);
+  // The shadow falls away from the light, by the light's slant over the box's height.
+  const glm::vec3 toLight = lighting::kSunDirection;
+  const glm::vec3 under = glm::vec3(0, 2, 0) - toLight * (2.0f / toLight.y);
+  const CameraView view = MakeCameraView(*eye.Get<Camera>(), kWidth, kHeight);
+  const auto shade = Project(view, under);
+  const auto open = Project(view, glm::vec3(-under.x, 0.0f, -under.z));
+  ASSERT_TRUE(shade && open);
+  const auto brightness = [](Rgb c) { return c[0] + c[1] + c[2]; };
+  auto pixels = Draw();
+  const int shaded = brightness(At(pixels, int(shade->pixel.x), int(shade->pixel.y)));
+  const int lit = brightness(At(pixels, int(open->pixel.x), int(open->pixel.y)));
+  EXPECT_LT(shaded, lit - 60) << "the floor under the box's shadow is clearly darker";
+  EXPECT_GT(shaded, 120) << "the ambient fill keeps a shadow from going black";
+
+  world_.Materials().Get("Box")->castsShadow = false;  // a lamp, say
+  pixels = Draw();
+  EXPECT_NEAR(brightness(At(pixels, int(shade->pixel.x), int(shade->pixel.y))), lit, 6);
+}
+
+TEST_F(RenderSceneTest, WorldTextIsDrawnOnItsBoardAndHiddenByWhatStandsInFront) {
+  Camera& camera = AddCamera({0, 0, 0});
+  camera.fieldOfView = 60.0f;
+  AddBox("Board", {0, 0, 3.05f}, {0.05f, 0.05f, 0.1f}).transform.scale = {4, 1, 0.1f};
+  Object& sign = world_.Create("Sign");
+  sign.transform.position = {0, 0, 2.99f};
+  sign.transform.rotation = EulerDegrees({0, 180, 0});  // reads towards the camera
+  auto& text = sign.Add<TextMesh>();
+  text.text = "IRON HALL";
+  text.color = {1.0f, 0.85f, 0.1f};
+  text.size = 0.5f;
+  // Letters are the pixels that are clearly warmer than the dark blue board.
+  const auto lettersIn = [](const std::vector<std::uint8_t>& pixels, int& left, int& right) {
+    int count = 0;
+    left = kWidth;
+    right = -1;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb c = At(pixels, x, y);
+        if (c[0] > 60 && c[2] * 2 < c[0]) {
+          ++count;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return count;
+  };
+  int left = 0, right = 0;
+  ASSERT_GT(lettersIn(Draw(), left, right), 100) << "the name shows on the board";
+  EXPECT_NEAR((left + right) * 0.5f, kWidth * 0.5f, 3.0f) << "centred where its object stands";
+
+  // A long name is drawn smaller so that it stays within its width (2 m of a 4 m board).
+  text.text = "IRON HALL DOWNTOWN";
+  text.width = 2.0f;
+  const float halfWidth = 1.0f * PixelsPerMetre(MakeCameraView(camera, kWidth, kHeight), 2.99f);
+  ASSERT_GT(lettersIn(Draw(), left, right), 30);
+  EXPECT_GE(left, int(kWidth * 0.5f - halfWidth) - 1);
+  EXPECT_LE(right, int(kWidth * 0.5f + halfWidth) + 1);
+  EXPECT_LT(left, int(kWidth * 0.5f - halfWidth * 0.8f)) << "and uses the width it has";
+
+  AddBox("Pillar", {0, 0, 2}, {0.3f, 0.3f, 0.3f}).transform.scale = {6, 3, 0.2f};
+  EXPECT_EQ(lettersIn(Draw(), left, right), 0) << "hidden by what stands in front, and never over it";
+  world_.Find("Pillar")->SetActive(false);
+
+  sign.transform.rotation = glm::quat(1, 0, 0, 0);  // now it reads away from the camera
+  EXPECT_EQ(lettersIn(Draw(), left, right), 0) << "text is not seen from behind";
+}
+
+TEST_F(RenderSceneTest, WhatTheCameraCarriesShowsInTheLowerRightEvenAgainstAWall) {
+  Object& eye = AddCamera({0, 0, 0}).GetObject();
+  Object& hands = world_.Create("Hands", &eye);
+  hands.transform.position = {0, -0.3f, 0.9f};
+  AddBox("Carried", {0, 0, 0}, {1, 0, 0}, &hands).transform.scale = glm::vec3(0.5f);
+  AddBox("Wall", {0, 0, 0.5f}, {0, 1, 0}).transform.scale = {4, 4, 0.1f};  // nearer than the hands
+  const auto pixels = Draw();
+  EXPECT_TRUE(IsRed(At(pixels, int(kWidth * 0.85f), int(kHeight * 0.8f)))) << "the item, over the wall";
+  EXPECT_TRUE(IsGreen(Centre(pixels))) << "the middle of the view stays clear";
+  EXPECT_TRUE(IsGreen(At(pixels, int(kWidth * 0.15f), int(kHeight * 0.8f))));
+}
+
+TEST_F(RenderSceneTest, AJointedPartIsPosedByTheAnimatorsState) {
+  AssetCatalogue assets;
+  MeshKind& arm = assets.meshes["arm"];
+  MeshPart& part = arm.parts.emplace_back();
+  part.shape = "cube";
+  part.position = {0, -0.5f, 0};
+  part.scale = {0.2f, 1.0f, 0.2f};
+  part.joint = "shoulder";
+  arm.joints["shoulder"].axis = {0, 0, 1};
+  arm.animations["raised"].joints["shoulder"].angle = 180.0f;  // from hanging down to pointing up
+  world_.SetAssets(&assets);
+  AddCamera({0, 0, 0});
+  Object& figure = AddBox("Arm", {0, 0, 4}, {1, 0, 0});
+  figure.Get<MeshRenderer>()->mesh = "arm";
+  auto& animator = figure.Add<Animator>();
+  animator.states = {"idle", "raised"};
+  const CameraView view = MakeCameraView(*ActiveCamera(world_), kWidth, kHeight);
+  const auto below = Project(view, {0, -0.6f, 4});
+  const auto above = Project(view, {0, 0.6f, 4});
+  ASSERT_TRUE(below && above);
+  auto pixels = Draw();
+  EXPECT_TRUE(IsRed(At(pixels, int(below->pixel.x), int(below->pixel.y))));
+  EXPECT_FALSE(IsRed(At(pixels, int(above->pixel.x), int(above->pixel.y))));
+  animator.Play("raised");
+  for (int frame = 0; frame < 4; ++frame) world_.Step(FrameInput{}, 0.1f);  // for the change to blend in
+  pixels = Draw();
+  EXPECT_FALSE(IsRed(At(pixels, int(below->pixel.x), int(below->pixel.y))));
+  EXPECT_TRUE(IsRed(At(pixels, int(above->pixel.x), int(above->pixel.y)))) << "turned about its shoulder";
+  world_.SetAssets(nullptr);
+}
+
+TEST_F(RenderSceneTest, EachFrameCountsItsDrawCallsAndTriangles) {
+  AddCamera({0, 0, 0});
+  for (int i = 0; i < 5; ++i) AddBox("Box", {float(i) - 2.0f, 0, 6}, {1, 0, 0});
+  Draw();
+  const RenderStats first = renderer_.Stats();
+  EXPECT_GE(first.drawCalls, 2) << "the boxes in one instanced draw, and the shadow map's";
+  EXPECT_LE(first.drawCalls, 3);
+  EXPECT_EQ(first.triangles % 12, 0);
+  EXPECT_GE(first.triangles, 5 * 12);
+  Draw();
+  EXPECT_LT(renderer_.Stats().drawCalls, first.drawCalls) << "nothing moved: the shadow map is kept";
 }
 
 TEST_F(RenderSceneTest, ChangingTheSharedFloorMaterialsTextureShowsAtOnce) {

@@ -44,27 +44,42 @@ void GlyphAtlas::Build() {
   atlas_->ClearTexData();
 }
 
-void GlyphAtlas::Layout(std::string_view utf8, float size, float width, TextLine& out) const {
-  out.quads.clear();
-  out.width = out.height = 0.0f;
-  if (!font_ || utf8.empty() || size <= 0.0f) return;
+// Characters beyond the 16-bit plane ImGui keeps map to U+FFFD, which the face lacks.
+template <class Each>
+void GlyphAtlas::ForEachCharacter(std::string_view utf8, Each each) {
   const char* at = utf8.data();
   const char* end = at + utf8.size();
-  float pen = 0.0f;
   while (at < end) {
     unsigned int codepoint = 0;
     const int used = ImTextCharFromUtf8(&codepoint, at, end);
     at += used > 0 ? used : 1;
     if (codepoint == 0) break;
-    const ImFontGlyph* glyph = font_->FindGlyph(ImWchar(codepoint <= 0xFFFF ? codepoint : 0xFFFD));
-    if (!glyph) continue;
+    each(ImWchar(codepoint <= 0xFFFF ? codepoint : 0xFFFD));
+  }
+}
+
+bool GlyphAtlas::Covers(std::string_view utf8) const {
+  bool all = font_ != nullptr;
+  ForEachCharacter(utf8, [&](ImWchar c) { all = all && font_->FindGlyphNoFallback(c) != nullptr; });
+  return all;
+}
+
+void GlyphAtlas::Layout(std::string_view utf8, float size, float width, TextLine& out) const {
+  out.quads.clear();
+  out.width = out.height = 0.0f;
+  if (!font_ || utf8.empty() || size <= 0.0f) return;
+  float pen = 0.0f;
+  ForEachCharacter(utf8, [&](ImWchar c) {
+    const ImFontGlyph* glyph = font_->FindGlyph(c);
+    if (!glyph) return;
     if (glyph->Visible)
       out.quads.push_back({{pen + glyph->X0, glyph->Y0},
                            {pen + glyph->X1, glyph->Y1},
                            {glyph->U0, glyph->V0},
                            {glyph->U1, glyph->V1}});
     pen += glyph->AdvanceX;
-  }
+  });
+  if (pen <= 0.0f) return;
   // Pixels to metres, shrunk to fit; centred on the origin with y turned up.
   const float line = font_->FontSize;
   float metres = size / line;

@@ -43,8 +43,13 @@ class GlyphAtlas {
   // metres (when above 0) is scaled down to that width. Letters the face lacks show as its
   // stand-in mark. Fills `out` (its memory reused).
   void Layout(std::string_view utf8, float size, float width, TextLine& out) const;
+  // Whether the face has a letter of its own for every character of `utf8`.
+  bool Covers(std::string_view utf8) const;
 
  private:
+  template <class Each>
+  static void ForEachCharacter(std::string_view utf8, Each each);
+
   std::unique_ptr<ImFontAtlas> atlas_;
   ImFont* font_ = nullptr;
   std::vector<std::uint8_t> coverage_;

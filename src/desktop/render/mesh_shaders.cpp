@@ -120,11 +120,13 @@ out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
   // Only a face the light reaches can be in shadow; the ceiling and the undersides of things
-  // skip the read. Beyond the map's edges nothing is known to stand in the light's way.
+  // skip the read. Beyond the map's sides nothing is known to stand in the light's way; beyond
+  // its far end (the floor, which casts nothing) every caster above still counts.
   float lit = 1.0;
   if (vDirect.r + vDirect.g + vDirect.b > 0.0) {
-    vec3 inside = step(vec3(0.0), vShadow) * step(vShadow, vec3(1.0));
-    lit = mix(1.0, texture(uShadowMap, vShadow), inside.x * inside.y * inside.z);
+    vec2 inside = step(vec2(0.0), vShadow.xy) * step(vShadow.xy, vec2(1.0));
+    vec3 at = vec3(vShadow.xy, clamp(vShadow.z, 0.0, 1.0));
+    lit = mix(1.0, texture(uShadowMap, at), inside.x * inside.y);
   }
   vec3 color = texel.rgb * (vFill + vDirect * lit) + vGlowOpacity.rgb;
   // Haze by depth ahead of the camera, which is 1 / w of the fragment.

@@ -69,6 +69,34 @@ TEST_F(AssetLoaderTest, ValidDeclarationsFillTheCatalogue) {
   EXPECT_FALSE(assets.Has(AssetKind::Material, "wall")) << "the replaced file's declarations only";
 }
 
+TEST_F(AssetLoaderTest, AMeshDeclaresTheJointsItsPartsTurnAboutAndTheAnimationsThatTurnThem) {
+  AssetCatalogue assets;
+  ASSERT_EQ(LoadWith("meshes.json", R"({"meshes": {
+      "figure": {"parts": [{"shape": "capsule", "mirrorX": true, "joint": "hip"}],
+                 "joints": {"hip": {"pivot": [0.1, 0.9, 0]}, "knee": {"pivot": [0.1, 0.5, 0], "axis": [1, 0, 0], "parent": "hip"}},
+                 "animations": {"walik": {"stride": 1.2, "joints": {"hip": {"swing": 25, "alternate": true}}},
+                                "run": {"period": 0.6, "joints": {"knee": {"angle": 40, "swing": 30, "rate": 1, "phase": 0.25}},
+                                        "whole": {"slide": [0, 0.03, 0], "rate": 2}}}},
+      "flywheel": {"shape": "cylinder", "animations": {"Play": {"whole": {"spin": 360, "axis": [1, 0, 0]}}}},
+      "belt": {"shape": "cube", "animations": {"Play": {"period": 0.5, "whole": {"slide": [0, 0, -0.2], "wave": "saw"}}}}}})",
+                     assets),
+            "");
+  const MeshKind& figure = *assets.FindMesh("figure");
+  EXPECT_EQ(figure.parts[0].joint, "hip");
+  EXPECT_EQ(figure.joints.at("knee").parent, "hip");
+  EXPECT_EQ(figure.joints.at("hip").axis, glm::vec3(1, 0, 0)) << "a limb swings forward and back by default";
+  const MeshAnimation& walk = figure.animations.at("walik");
+  EXPECT_EQ(walk.stride, 1.2f);
+  EXPECT_TRUE(walk.joints.at("hip").alternate);
+  const MeshAnimation& run = figure.animations.at("run");
+  EXPECT_EQ(run.period, 0.6f);
+  EXPECT_EQ(run.joints.at("knee").phase, 0.25f);
+  ASSERT_TRUE(run.whole);
+  EXPECT_EQ(run.whole->rate, 2.0f);
+  EXPECT_EQ(assets.FindMesh("flywheel")->animations.at("Play").whole->spin, 360.0f);
+  EXPECT_TRUE(assets.FindMesh("belt")->animations.at("Play").whole->saw);
+}
+
 TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
   struct Case {
     const char* file;
@@ -95,6 +123,34 @@ TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
        "mesh 'man' > parts[1]: unknown key \"size\""},
       {"meshes.json", R"({"meshes": {"man": {"parts": []}}})",
        "mesh 'man': \"parts\": expected a list of parts"},
+      {"meshes.json", R"({"meshes": {"man": {"parts": [{"shape": "capsule", "joint": "hip"}]}}})",
+       "mesh 'man': parts[0]: \"joint\": no joint \"hip\" in \"joints\""},
+      {"meshes.json", R"({"meshes": {"man": {"parts": [{"shape": "cube"}],
+          "joints": {"hip": {"parent": "knee"}, "knee": {"parent": "hip"}}}}})",
+       "joints > hip: its parents lead back to it"},
+      {"meshes.json",
+       R"({"meshes": {"man": {"parts": [{"shape": "cube"}], "joints": {"hip": {"axis": [0, 0, 0]}}}}})",
+       "mesh 'man' > joints > hip: \"axis\": expected a direction"},
+      {"meshes.json", R"({"meshes": {"man": {"parts": [{"shape": "cube"}],
+          "animations": {"walik": {"joints": {"hip": {"swing": 20}}}}}}})",
+       "animations > walik > joints: no joint \"hip\""},
+      {"meshes.json",
+       R"({"meshes": {"man": {"parts": [{"shape": "cube"}], "animations": {"idle": {"period": 0}}}}})",
+       "mesh 'man' > animations > idle: \"period\": expected above 0 seconds"},
+      {"meshes.json",
+       R"({"meshes": {"belt": {"shape": "cube", "animations": {"Play": {"whole": {"wave": "square"}}}}}})",
+       "mesh 'belt' > animations > Play > whole: \"wave\": expected \"sine\" or \"saw\""},
+      {"meshes.json",
+       R"({"meshes": {"belt": {"shape": "cube", "animations": {"Play": {"whole": {"spinn": 90}}}}}})",
+       "mesh 'belt' > animations > Play > whole: unknown key \"spinn\""},
+      {"meshes.json", R"({"meshes": {"spider": {"parts": [
+          {"shape": "cube", "joint": "a", "mirrorX": true}, {"shape": "cube", "joint": "b", "mirrorX": true},
+          {"shape": "cube", "joint": "c", "mirrorX": true}, {"shape": "cube", "joint": "d", "mirrorX": true},
+          {"shape": "cube", "joint": "e"}],
+          "joints": {"a": {}, "b": {}, "c": {}, "d": {}, "e": {}}}}})",
+       "mesh 'spider': \"joints\": at most 8, each joint of mirrored parts counted twice"},
+      {"materials.json", R"({"materials": {"lamp": {"color": [1, 1, 1], "castsShadow": "no"}}})",
+       "material 'lamp': \"castsShadow\": expected true or false"},
       {"sounds.json", R"({"sounds": {"cash": {"length": 0.5, "layers": [{"kind": "bell"}]}}})",
        "sound 'cash' > layers[0]: \"kind\": no sound layer \"bell\""},
       {"sounds.json",
