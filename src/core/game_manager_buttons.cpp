@@ -1,6 +1,5 @@
 #include <cstddef>
 
-#include "ads/ads_manager.h"
 #include "core/game_manager.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
@@ -23,7 +22,7 @@ void GameManager::UIBtn(int index) {
       Hide(JoyStick);
       Hide(FPSPlayer);
       Show(LoadingCam);
-      if (auto* ads = AdsManager::adsManager.Get()) ads->Adloading();
+      Adloading();
       GetWorld().GetTime().SetTimeScale(0.0f);
       break;
     case 1:  // resume

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/core_keys.h"
 #include "core/ui_button.h"
+#include "menu/player_preferences.h"
 #include "platform/app/app_services.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -17,7 +19,7 @@ constexpr int kNewGameCash = 5000;
 void MenuManager::OnStart() {
   // The pause panel's way back leaves the time held; the menu always runs at normal speed.
   GetWorld().GetTime().SetTimeScale(1.0f);
-  firstInstall = GetWorld().Settings()->GetInt("FirstInstal", 0);
+  firstInstall = GetWorld().Settings()->GetInt(keys::FirstInstal, 0);
   GetWorld().GetLog().Line("firstInstall" + std::to_string(firstInstall));
   if (ContinueBtn) ContinueBtn->GetObject().SetActive(firstInstall == 1);
   GetWorld().App().SetSleepTimeout(AppServices::kNeverSleep);
@@ -49,12 +51,16 @@ void MenuManager::ClickBtn(int index) {
 
 void MenuManager::StartNewGame() {
   // The load is only requested here and takes effect after this frame, so the game scene is
-  // created from a store that already holds nothing but the new game's cash.
+  // created from a store that already holds nothing but the new game's cash and the player's
+  // preferences. The preferences (language, volume, look, UI scale) are the player's, not the
+  // old game's, so they survive the clearing.
   Show(LoadingPanels);
   GetWorld().LoadScene("GamePlay");
   SettingsStore& store = *GetWorld().Settings();
+  const PreferenceSnapshot preferences = TakePreferences(store);
   store.DeleteAll();
-  store.SetInt("cash", kNewGameCash);
+  RestorePreferences(store, preferences);
+  store.SetInt(keys::Cash, kNewGameCash);
 }
 
 void MenuManager::Fields(FieldVisitor& v) {

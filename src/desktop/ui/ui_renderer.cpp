@@ -71,7 +71,7 @@ ButtonWords WordsOf(const Button& button) {
     if (EnabledWidget<RectLayout>(*child)) return {};
     return {text->Shown(), text};
   }
-  return {button.label, nullptr};
+  return {button.ShownLabel(), nullptr};
 }
 
 ButtonState StateOf(const Button& button, bool hovered, bool held) {

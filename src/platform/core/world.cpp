@@ -17,6 +17,7 @@ World::~World() {
   for (auto& object : objects_) object->destroyed_ = true;
   for (Component* component : components_) {
     timers_.CancelOwner(*component);
+    unscaledTimers_.CancelOwner(*component);
     physics_->OnComponentRemoved(*component);
   }
   components_.clear();
@@ -110,6 +111,7 @@ void World::Leave(Component& component) {
   if (!component.enableDelivered_) return;
   component.enableDelivered_ = false;
   timers_.CancelAll(component, true);  // routines end when their object is hidden
+  unscaledTimers_.CancelAll(component, true);
   component.OnDisable();
 }
 
@@ -212,7 +214,9 @@ void World::RunFrameSteps() {
 }
 
 void World::RunTimers() {
-  timers_.RunDue(time_.ScaledTime(), [](const Component& owner) { return !owner.GetObject().IsDestroyed(); });
+  const auto held = [](const Component& owner) { return !owner.GetObject().IsDestroyed(); };
+  timers_.RunDue(time_.ScaledTime(), held);
+  unscaledTimers_.RunDue(time_.UnscaledTime(), held);
 }
 
 // ---- Freeing ---------------------------------------------------------------------------------
@@ -238,6 +242,7 @@ void World::FreeObject(Object& root) {
         component->OnDisable();
       }
       timers_.CancelOwner(*component);
+      unscaledTimers_.CancelOwner(*component);
       physics_->OnComponentRemoved(*component);
     }
   }
@@ -274,6 +279,22 @@ void World::ClearScene() {
     if (!root->survivesLoad_) Destroy(*object);
   }
   FreeDestroyed();
+}
+
+void World::CloseAll() {
+  for (auto& object : objects_) object->survivesLoad_ = false;
+  ClearScene();
+  inputQueue_.clear();
+  loadPending_ = false;
+  pendingScene_.clear();
+  sceneName_.clear();
+  sceneError_.clear();
+  // Only cancelled entries can be left in the queues now; fresh queues keep them from waiting
+  // on the old clock.
+  timers_ = TimerQueue();
+  unscaledTimers_ = TimerQueue();
+  time_ = Time();
+  physicsDebt_ = 0.0;
 }
 
 bool World::LoadSceneNow(std::string_view name, std::string& error) {

@@ -55,6 +55,10 @@ class World {
   bool HasScene(std::string_view name) const;
   void LoadScene(std::string name);
   bool LoadSceneNow(std::string_view name, std::string& error);
+  // Ends the run as closing the app does: every object is freed, those kept across scene loads
+  // too, nothing is left pending, and time starts again from nothing. The services, the log and
+  // the registered scenes stay, so the same world can start the app again.
+  void CloseAll();
   const std::string& SceneName() const { return sceneName_; }
   const std::string& SceneError() const { return sceneError_; }
 
@@ -73,6 +77,8 @@ class World {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   TimerQueue& Timers() { return timers_; }
+  // Routines on unscaled time (Component::StartUnscaledRoutine), run right after the scaled ones.
+  TimerQueue& UnscaledTimers() { return unscaledTimers_; }
   PhysicsWorld& Physics() { return *physics_; }
   // Materials are shared by name, so changing the floor's changes the whole floor.
   MaterialLibrary& Materials() { return *materials_; }
@@ -126,6 +132,7 @@ class World {
 
   Time time_;
   TimerQueue timers_;
+  TimerQueue unscaledTimers_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<MaterialLibrary> materials_;
   Log log_;

@@ -1,6 +1,15 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+
 namespace ih {
+
+std::string Button::ShownLabel() const {
+  if (label.empty()) return label;
+  Localization* localization = GetWorld().GetLocalization();
+  return localization ? localization->Text(label) : label;
+}
 
 bool Button::Click() {
   if (!CanClick()) return false;

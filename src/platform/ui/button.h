@@ -16,11 +16,15 @@ class Button : public ComponentOf<Button> {
  public:
   static constexpr const char* kTypeName = "Button";
   bool interactable = true;
-  std::string label;  // what the button says when it has no text child; for the front end
+  // What the button says when it has no text of its own: a translation term, shown in the
+  // current language like a LocalizedText's.
+  std::string label;
 
   void AddListener(ClickAction action) { listeners_.push_back(std::move(action)); }
   void RemoveAllListeners() { listeners_.clear(); }
   bool CanClick() const { return interactable && IsActiveAndEnabled(); }
+  // The label in the current language.
+  std::string ShownLabel() const;
   // Returns whether the click ran.
   bool Click();
   void Fields(FieldVisitor& v) override {
