@@ -65,8 +65,7 @@ class DesktopAppTest : public ::testing::Test {
   ScreenRect RectOf(const char* name) {
     Object* object = GetWorld().Find(name);
     EXPECT_TRUE(object) << name;
-    const glm::vec2 window = app_->WindowSize();
-    return object ? LayoutRect(*object, window, UiScale(window)) : ScreenRect{};
+    return object ? LayoutRect(*object, app_->UiGeometryNow()) : ScreenRect{};
   }
 
   void Finger(Uint32 type, SDL_FingerID finger, glm::vec2 point) {
@@ -213,6 +212,8 @@ TEST_F(DesktopAppTest, OneFingerWalksWithTheStickWhileAnotherLooksAround) {
 }
 
 TEST_F(DesktopAppTest, EscapePausesThroughThePauseButtonAndResumes) {
+  // No interstitial at the pause, so that nothing covers the pause panel.
+  session_->Ads().SetNext(AdType::Interstitial, AdBehaviour::Empty);
   EnterGame();
   Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);

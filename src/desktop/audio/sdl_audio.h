@@ -23,6 +23,8 @@ class SdlAudio : public SoundOutput {
   bool HasDevice() const { return device_ != 0; }
   VoiceId Play(Sound sound, float volume, bool loop) override;
   void Stop(VoiceId voice) override;
+  // Every sound, those already playing too, at this share of its own volume (0 to 1).
+  void SetMasterVolume(float volume);
 
  private:
   struct Voice {
@@ -43,6 +45,7 @@ class SdlAudio : public SoundOutput {
   std::array<std::vector<float>, 4> clips_;  // by Sound
   std::vector<Voice> voices_;                // guarded by the device's lock
   VoiceId nextVoice_ = 1;
+  float master_ = 1.0f;  // guarded by the device's lock
 };
 
 }  // namespace ih::desktop

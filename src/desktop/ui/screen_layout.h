@@ -2,6 +2,10 @@
 // Where a widget lands on a screen of any size. Layouts are written in reference pixels of a
 // 1920x1080 screen; they scale by the smaller of the two ratios, so nothing is cut off, while
 // anchors follow the parent's real rectangle, so corner widgets stay in their corners.
+//
+// The game's UI lies in an area of the window: all of it, or what a banner ad at an edge leaves.
+// The player's UI scale enlarges or shrinks every widget about its anchor; a widget that would
+// then be larger than its parent is shrunk to fit, and everything inside it with it.
 
 #include <optional>
 
@@ -13,6 +17,9 @@ namespace ih::desktop {
 
 inline constexpr float kReferenceWidth = 1920.0f;
 inline constexpr float kReferenceHeight = 1080.0f;
+// The height of the game's standard button in reference pixels: a smaller UI scale never takes
+// it below the size a thumb can hit, where the screen allows that.
+inline constexpr float kStandardButtonHeight = 90.0f;
 
 struct ScreenRect {
   glm::vec2 min{0.0f};  // top-left, in window pixels, y down
@@ -26,8 +33,29 @@ struct ScreenRect {
 // Reference pixels to window pixels for this window, times the player's UI scale.
 float UiScale(glm::vec2 window, float userScale = 1.0f);
 
-// The object's rectangle, through its parents' layouts; the screen for an object without one.
+// The area the game's UI lies in and the scale it is drawn at.
+struct UiGeometry {
+  ScreenRect area;
+  float scale = 1.0f;
+};
+
+// The UI's geometry in a window, beside the banner when one is shown (its rectangle), at the
+// player's UI scale. Below 1 the scale stops where a standard button would fall under
+// `minButtonPixels`, unless the area's own fit is smaller still.
+UiGeometry GameUiGeometry(glm::vec2 window, const std::optional<ScreenRect>& banner, float userScale,
+                          float minButtonPixels);
+
+// A widget's rectangle and the scale its children are laid out at.
+struct Placement {
+  ScreenRect rect;
+  float scale = 1.0f;
+};
+
+// The object's placement, through its parents' layouts; the area for an object without one.
 // Anchors are given with y up (0 bottom, 1 top), as designers place things.
+Placement PlaceWidget(const Object& object, const UiGeometry& geometry);
+ScreenRect LayoutRect(const Object& object, const UiGeometry& geometry);
+// The same over the whole window.
 ScreenRect LayoutRect(const Object& object, glm::vec2 window, float scale);
 
 }  // namespace ih::desktop

@@ -17,8 +17,7 @@ namespace {
 constexpr std::string_view kPanelSprite = "panel";
 
 struct Collector {
-  glm::vec2 window;
-  float scale;
+  UiGeometry geometry;
   float minButtonPixels;
   std::vector<UiElement>& out;
 
@@ -35,7 +34,9 @@ struct Collector {
     if (!image && !button && !field && !EnabledWidget<Text>(object)) return;
     UiElement element;
     element.object = &object;
-    element.rect = LayoutRect(object, window, scale);
+    const Placement placement = PlaceWidget(object, geometry);
+    element.rect = placement.rect;
+    element.scale = placement.scale;
     element.stretched = layout.stretch;
     element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
     if (button) element.rect = AtLeast(element.rect, minButtonPixels);
@@ -48,15 +49,29 @@ struct Collector {
   }
 };
 
+int OrderOf(const Object& root) {
+  const RectLayout* layout = EnabledWidget<RectLayout>(root);
+  return layout ? layout->order : 0;
+}
+
 }  // namespace
+
+std::vector<UiElement> CollectUiElements(const World& world, const UiGeometry& geometry,
+                                         float minButtonPixels) {
+  std::vector<Object*> roots;
+  for (const auto& object : world.Objects())
+    if (!object->Parent()) roots.push_back(object.get());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Object* a, const Object* b) { return OrderOf(*a) < OrderOf(*b); });
+  std::vector<UiElement> elements;
+  const Collector collector{geometry, minButtonPixels, elements};
+  for (Object* root : roots) collector.Visit(*root);
+  return elements;
+}
 
 std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
                                          float minButtonPixels) {
-  std::vector<UiElement> elements;
-  const Collector collector{window, scale, minButtonPixels, elements};
-  for (const auto& object : world.Objects())
-    if (!object->Parent()) collector.Visit(*object);
-  return elements;
+  return CollectUiElements(world, UiGeometry{ScreenRect{{0.0f, 0.0f}, window}, scale}, minButtonPixels);
 }
 
 const UiElement* TopMostAt(const std::vector<UiElement>& elements, glm::vec2 point) {

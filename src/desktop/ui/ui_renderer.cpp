@@ -95,10 +95,17 @@ float UiRenderer::MinButtonPixels() const {
   return kMinButtonDips * density_;
 }
 
+UiGeometry UiRenderer::Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const {
+  return GameUiGeometry(window, BannerRect(ads.Banner(), window, density_), world.App().UiScale(),
+                        MinButtonPixels());
+}
+
 void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
                       const std::vector<ScreenLabel>& labels) {
-  const float scale = UiScale(window);
-  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels());
+  // The ads are the network's own screens, drawn at the window's scale, not the player's.
+  const float adScale = UiScale(window);
+  const std::vector<UiElement> elements =
+      CollectUiElements(world, Geometry(world, ads, window), MinButtonPixels());
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
   if (ads.IsShowing()) editing_.Reset();
@@ -108,9 +115,9 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   DrawLabels(draw, labels);
   fades_.BeginFrame(world.GetTime().ScaledTime());
-  for (const UiElement& element : elements) DrawElement(world, element, &element == top, scale);
+  for (const UiElement& element : elements) DrawElement(world, element, &element == top);
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels()};
+  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels()};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
@@ -120,7 +127,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
 bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {
   if (PointOnAds(ads, point, window)) return true;
   const std::vector<UiElement> elements =
-      CollectUiElements(world, window, UiScale(window), MinButtonPixels());
+      CollectUiElements(world, Geometry(world, ads, window), MinButtonPixels());
   return TopMostAt(elements, point) != nullptr;
 }
 
@@ -138,7 +145,8 @@ void UiRenderer::DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& la
   }
 }
 
-void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop, float scale) {
+void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop) {
+  const float scale = element.scale;
   Object& object = *element.object;
   Image* image = EnabledWidget<Image>(object);
   Button* button = EnabledWidget<Button>(object);

@@ -43,10 +43,12 @@ class UiRenderer {
   void SetStickDeflection(glm::vec2 deflection) { stick_ = deflection; }
   // The smallest side of a button in window pixels: 48 device-independent pixels.
   float MinButtonPixels() const;
+  // Where the game's UI lies this frame: beside the banner, at the player's UI scale.
+  UiGeometry Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const;
 
  private:
   void DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const;
-  void DrawElement(World& world, const UiElement& element, bool onTop, float scale);
+  void DrawElement(World& world, const UiElement& element, bool onTop);
   void DrawImage(const Image& image, const UiElement& element, float scale);
   void DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale);
   void DrawText(const Text& text, const ScreenRect& rect, float scale) const;

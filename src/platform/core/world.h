@@ -85,6 +85,7 @@ class World {
   Log& GetLog() { return log_; }
   RandomSource& Random() { return random_; }
   AppServices& App() { return app_; }
+  const AppServices& App() const { return app_; }
 
   // Services owned by the application; a test may leave any of them empty.
   SettingsStore* Settings() const { return settings_; }
