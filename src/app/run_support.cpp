@@ -10,6 +10,7 @@ SessionOptions SessionOptionsFor(const CommandLine& line) {
   options.ads.interstitial = line.interstitial;
   options.ads.rewarded = line.rewarded;
   options.seed = line.seed.value_or(CommandLine::kDefaultSeed);
+  if (line.locale) options.deviceLocales = {*line.locale};
   return options;
 }
 

@@ -31,6 +31,8 @@ enum class CommandKind {
   Look,
   Hold,
   Dump,
+  Restart,
+  Call,
   ExpectShown,
   ExpectHidden,
   ExpectInteractable,

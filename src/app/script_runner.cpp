@@ -81,6 +81,10 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
       return Ads(c);
     case CommandKind::Dump:
       return Dump(c.name);
+    case CommandKind::Restart:
+      return Restart(c.name);
+    case CommandKind::Call:
+      return Call(c.name, c.expected, c.number);
     default:
       return CommandOutcome::Unreadable("the runner has no action for \"" + c.text + "\"");
   }
@@ -108,6 +112,14 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
 CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   std::string error;
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
+  return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::Restart(const std::string& locale) {
+  std::string error;
+  std::optional<std::vector<std::string>> locales;
+  if (!locale.empty()) locales = std::vector<std::string>{locale};
+  if (!session_.Restart(frameTime_, error, std::move(locales))) return CommandOutcome::Unreadable(error);
   return CommandOutcome::Ok();
 }
 

@@ -51,12 +51,14 @@ class ScriptRunner {
   CommandOutcome RunFrames(long long count, const FrameInput& input);
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
+  CommandOutcome Restart(const std::string& locale);
   CommandOutcome Ads(const ScriptCommand& command);
   CommandOutcome CloseAd(bool watchedToEnd);
 
   // Acting on the scene (script_actions.cpp).
   CommandOutcome Goto(const std::string& name);
   CommandOutcome Press(const std::string& name);
+  CommandOutcome Call(const std::string& name, const std::string& operation, int index);
   CommandOutcome Type(const std::string& name, const std::string& text);
   CommandOutcome Cash(int cash);
   CommandOutcome Set(const std::string& key, const SettingValue& value);

@@ -38,6 +38,9 @@ ButtonOperations::ButtonOperations() {
   Add("GymName.DownBtn", &GymName::DownBtn);
   Add("GymName.saveEverthingBtn", &GymName::saveEverthingBtn);
   Add("GameManager.LoadAdmob", &GameManager::LoadAdmob);
+  Add("GameManager.loadadNotification", &GameManager::loadadNotification);
+  Add("GameManager.ResetAds", &GameManager::ResetAds);
+  Add("GameManager.Adloading", &GameManager::Adloading);
   Add("AdsManager.ShowISAds", &AdsManager::ShowISAds);
   Add("AdsManager.LoadAdmobIS", &AdsManager::LoadAdmobIS);
   Add("AdsManager.ShowBannerAd", &AdsManager::ShowBannerAd);
