@@ -15,8 +15,6 @@ using namespace preferences;
 
 namespace {
 
-constexpr const char* kDecimalSeparatorTerm = "Decimal separator";
-
 int Direction(int index) {
   return (index > 0) - (index < 0);
 }

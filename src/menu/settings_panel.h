@@ -35,6 +35,8 @@ struct SettingRow {
 class SettingsPanel : public ComponentOf<SettingsPanel> {
  public:
   static constexpr const char* kTypeName = "SettingsPanel";
+  // The term whose text is the current language's decimal mark ("." or ",").
+  static constexpr const char* kDecimalSeparatorTerm = "Decimal separator";
   SettingRow Volume;
   SettingRow Sensitivity;
   SettingRow UiScale;
