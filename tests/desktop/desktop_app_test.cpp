@@ -211,6 +211,32 @@ TEST_F(DesktopAppTest, OneFingerWalksWithTheStickWhileAnotherLooksAround) {
   EXPECT_GT(controller.Yaw() - startYaw, 3.0f);  // dragged right: turned right
 }
 
+TEST_F(DesktopAppTest, ThePlayersUiScaleEnlargesTheWidgetsAtOnce) {
+  Frames(1);
+  const ScreenRect standard = RectOf("NewGameBtn");
+  GetWorld().App().SetUiScale(1.5f);
+  Frames(1);
+  const ScreenRect larger = RectOf("NewGameBtn");
+  EXPECT_FLOAT_EQ(larger.size.x, standard.size.x * 1.5f);
+  EXPECT_FLOAT_EQ(larger.size.y, standard.size.y * 1.5f);
+  // A tap where the larger button now reaches, beyond the standard one, presses it.
+  const glm::vec2 edge{larger.min.x + 2.0f, larger.Center().y};
+  ASSERT_FALSE(standard.Contains(edge));
+  Finger(SDL_FINGERDOWN, 1, edge);
+  Finger(SDL_FINGERUP, 1, edge);
+  Frames(3);
+  EXPECT_EQ(GetWorld().SceneName(), "GamePlay");
+}
+
+TEST_F(DesktopAppTest, TheGameScreenLiesBelowTheBanner) {
+  EnterGame();
+  ASSERT_TRUE(session_->Ads().Banner().shown);
+  const UiGeometry geometry = app_->UiGeometryNow();
+  EXPECT_GT(geometry.area.min.y, 0.0f);
+  EXPECT_GE(RectOf("CashText").min.y, geometry.area.min.y);
+  EXPECT_GE(RectOf("PauseBtn").min.y, geometry.area.min.y);
+}
+
 TEST_F(DesktopAppTest, EscapePausesThroughThePauseButtonAndResumes) {
   // No interstitial at the pause, so that nothing covers the pause panel.
   session_->Ads().SetNext(AdType::Interstitial, AdBehaviour::Empty);

@@ -25,6 +25,7 @@ class SdlAudio : public SoundOutput {
   void Stop(VoiceId voice) override;
   // Every sound, those already playing too, at this share of its own volume (0 to 1).
   void SetMasterVolume(float volume);
+  float MasterVolume() const { return master_; }
 
  private:
   struct Voice {
