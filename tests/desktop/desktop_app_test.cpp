@@ -253,6 +253,18 @@ TEST_F(DesktopAppTest, EscapePausesThroughThePauseButtonAndResumes) {
   EXPECT_EQ(GetWorld().GetTime().TimeScale(), 1.0f);
 }
 
+TEST_F(DesktopAppTest, EscapeClosesTheSettingsPanelBeforeItResumes) {
+  session_->Ads().SetNext(AdType::Interstitial, AdBehaviour::Empty);
+  Play("press NewGameBtn\nframes 1\npress PauseBtn\npress PauseSettingsBtn\n");
+  ASSERT_TRUE(GetWorld().Find("SettingPanel")->ActiveInScene());
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+  Frames(2);
+  EXPECT_FALSE(GetWorld().Find("SettingPanel")->ActiveInScene());
+  EXPECT_TRUE(GetWorld().Find("PausedPanel")->ActiveInScene());
+  EXPECT_EQ(GetWorld().GetTime().TimeScale(), 0.0f);
+}
+
 TEST_F(DesktopAppTest, TheGymsNameIsTypedIntoItsFieldAfterATapOnIt) {
   Play(R"(press NewGameBtn
 frames 1

@@ -15,8 +15,10 @@ Button* ClickableButton(World& world, const char* name) {
 }  // namespace
 
 bool QueueEscapeClick(World& world) {
-  // The pause button stays on screen under the pause panel, so the panel's way out comes first.
-  Button* button = ClickableButton(world, kResumeButtonName);
+  // The pause button stays on screen under the pause panel, so the panel's way out comes first,
+  // and the settings panel lies over both.
+  Button* button = ClickableButton(world, kSettingsCloseButtonName);
+  if (!button) button = ClickableButton(world, kResumeButtonName);
   if (!button) button = ClickableButton(world, kPauseButtonName);
   if (!button) return false;
   world.QueueInput([ref = Ref<Button>(button)] {

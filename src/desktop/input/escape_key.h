@@ -1,6 +1,7 @@
 #pragma once
 // Escape pauses the game by clicking its pause button, as a player's tap would, and resumes it
-// by clicking the pause panel's resume button. The game decides what pausing means.
+// by clicking the pause panel's resume button; over either, an open settings panel is closed
+// first, with its own close button. The game decides what each of them means.
 
 #include "platform/core/world.h"
 
@@ -8,9 +9,11 @@ namespace ih::desktop {
 
 inline constexpr const char* kPauseButtonName = "PauseBtn";
 inline constexpr const char* kResumeButtonName = "ResumeBtn";
+inline constexpr const char* kSettingsCloseButtonName = "SettingCloseBtn";
 
-// Queues a click on the resume button when it can be clicked (the game is paused), else on the
-// pause button when that can; returns whether either was queued.
+// Queues a click on the settings panel's close button when it can be clicked (the panel is
+// open), else on the resume button (the game is paused), else on the pause button; returns
+// whether any was queued.
 bool QueueEscapeClick(World& world);
 
 }  // namespace ih::desktop
