@@ -1,10 +1,20 @@
 #pragma once
-// Settings keys of the menus and the small scene scripts, named once.
+// The menu subsystem's settings keys. The main menu itself only reads and writes the core's
+// keys ("FirstInstal", "cash"; core/core_keys.h); the developer's test component keeps its own,
+// and the settings panel keeps the player's preferences. The texts are what saved games hold and
+// never change.
 
 #include <string>
 #include <string_view>
 
+#include "platform/settings/indexed_key.h"
+
 namespace ih::keys {
+
+// The developer test component's value i of its list `list` ("set" followed by both numbers).
+inline std::string Set(int list, int i) {
+  return IndexedKey("set", list, i);
+}
 
 // The player's preferences from the settings panel. They are the player's, not the game's
 // progress, so New game keeps them. The "ih." prefix keeps them clear of the game's own keys,
@@ -12,11 +22,5 @@ namespace ih::keys {
 inline constexpr std::string_view SoundVolume = "ih.settings.soundVolume";          // int, percent
 inline constexpr std::string_view LookSensitivity = "ih.settings.lookSensitivity";  // float
 inline constexpr std::string_view UiScale = "ih.settings.uiScale";                  // int, percent
-
-// The developer's test keys of `testing`: "set" followed by the list and the element, in
-// decimal with no separator ("set04").
-inline std::string TestingSet(int list, int element) {
-  return "set" + std::to_string(list) + std::to_string(element);
-}
 
 }  // namespace ih::keys

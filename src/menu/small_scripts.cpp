@@ -61,7 +61,7 @@ void testing::OnStart() {
   for (int i = 0; i < kLists; ++i) {
     std::vector<int>& list = List(i);
     for (std::size_t j = 0; j < list.size(); ++j) {
-      list[j] = store ? store->GetInt(keys::TestingSet(i, static_cast<int>(j)), 0) : 0;
+      list[j] = store ? store->GetInt(keys::Set(i, static_cast<int>(j)), 0) : 0;
       GetWorld().GetLog().Line("working");
     }
   }
@@ -73,7 +73,7 @@ void testing::OnInput(const FrameInput& input) {
     if (!input.IsHeld(kKeys[static_cast<std::size_t>(i)])) continue;
     GetWorld().GetLog().Line(std::to_string(i) + "  =    index");
     if (SettingsStore* store = GetWorld().Settings())
-      for (int j = 0; j < kKeysWritten; ++j) store->SetInt(keys::TestingSet(i, j), j);
+      for (int j = 0; j < kKeysWritten; ++j) store->SetInt(keys::Set(i, j), j);
     return;  // the first held key of the four decides
   }
 }
