@@ -59,6 +59,7 @@ class ScriptRunner {
   CommandOutcome Goto(const std::string& name);
   CommandOutcome Press(const std::string& name);
   CommandOutcome Call(const std::string& name, const std::string& operation, int index);
+  CommandOutcome Key(const std::string& key);
   CommandOutcome Type(const std::string& name, const std::string& text);
   CommandOutcome Cash(int cash);
   CommandOutcome Set(const std::string& key, const SettingValue& value);

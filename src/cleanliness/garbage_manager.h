@@ -95,8 +95,8 @@ class GarbageManager : public ComponentOf<GarbageManager> {
   void OnFrame() override;
 
  private:
-  // The game manager whose panels and texts show the messages; empty in a bare fixture.
-  GameManager* Ui() const;
+  // The game manager whose panels and texts show the messages.
+  GameManager& Ui() const { return *_UIManager; }
 
   // Dirt left during play.
   bool SpawnAtNextPlace(const Ref<Object>& prefab, const std::vector<Ref<Object>>& places, int& placeCounter,

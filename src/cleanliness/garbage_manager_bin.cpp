@@ -26,13 +26,12 @@ void GarbageManager::TrushBtn() {
   if (!item || item->IsDestroyed()) return;
   Garbage* garbage = item->Get<Garbage>();
   if (!garbage) return;
-  GameManager* ui = Ui();
 
   Trush.IsTrushPick = true;
   for (const auto& component : item->Components())
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(false);
   if (auto* body = item->Get<Rigidbody>()) body->isKinematic = true;
-  if (ui) Hide(ui->uiButton.TrushBtn);
+  Hide(Ui().uiButton.TrushBtn);
   Show(Trush.TrushParent);
 
   const bool firstClean = !garbage->isDestroy;
@@ -41,14 +40,11 @@ void GarbageManager::TrushBtn() {
   // otherwise free a random garbage place that is still taken.
   if (firstClean && garbage->IsRough && !garbage->IsTrushBag) FreePlaceOf(garbage->trushType);
 
-  if (Trush.TrushParent) {
-    item->SetParent(Trush.TrushParent.Get());
-    item->SetPosition(Trush.TrushParent->Position());
-  }
+  item->SetParent(Trush.TrushParent.Get());
+  item->SetPosition(Trush.TrushParent->Position());
   if (auto* highlight = item->Get<Highlight>()) highlight->SetOn(false);
   Show(Trush.DustBin);
-  if (Trush.DustBin)
-    if (auto* animator = Trush.DustBin->Get<Animator>()) animator->Play("Play");
+  if (auto* animator = Trush.DustBin->Get<Animator>()) animator->Play("Play");
   Invoke("Cleantrush", kThrowSeconds, [this] { Cleantrush(); });
 }
 
@@ -56,7 +52,7 @@ void GarbageManager::Cleantrush() {
   Object* item = Trush.trushObject.Get();
   const bool counted = item && item->Has<Garbage>();
   if (item) GetWorld().Destroy(*item);
-  if (GameManager* ui = Ui()) Show(ui->uiButton.DustbinDeactiveBtn);
+  Show(Ui().uiButton.DustbinDeactiveBtn);
   Hide(Trush.TrushParent);
   if (counted) GenratetrushBage();
   Trush.IsTrushPick = false;
@@ -72,25 +68,21 @@ void GarbageManager::GenratetrushBage() {
   if (thrownBefore < kItemsPerBag - 1) return;
   counter = 0;
   Hide(Trush.TrushCap);
-  if (!Trush.trushBagPrefab) return;
-  GameManager* ui = Ui();
-  const Object* drop = ui && ui->PickObjectPosition ? ui->PickObjectPosition.Get() : &GetObject();
-  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop->Position(), glm::quat(1, 0, 0, 0));
-  const Object* camera = ui && ui->FPSCamera ? ui->FPSCamera.Get() : nullptr;
-  if (auto* body = bag.Get<Rigidbody>(); body && camera) {
-    body->AddImpulse(camera->Forward() * kBagImpulse);
-    body->AddImpulse(camera->Up() * kBagImpulse);
+  const Object& drop = *Ui().PickObjectPosition;
+  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop.Position(), glm::quat(1, 0, 0, 0));
+  if (auto* body = bag.Get<Rigidbody>()) {
+    const Object& camera = *Ui().FPSCamera;
+    body->AddImpulse(camera.Forward() * kBagImpulse);
+    body->AddImpulse(camera.Up() * kBagImpulse);
   }
 }
 
 void GarbageManager::DustinOnOffBtn() {
-  if (!Trush.DustBin) return;
-  GameManager* ui = Ui();
   if (Trush.DustBin->ActiveSelf()) {
     Hide(Trush.DustBin);
-    if (ui) Hide(ui->uiButton.DustbinDeactiveBtn);
+    Hide(Ui().uiButton.DustbinDeactiveBtn);
   } else {
-    if (ui) Show(ui->uiButton.DustbinDeactiveBtn);
+    Show(Ui().uiButton.DustbinDeactiveBtn);
     Show(Trush.DustBin);
   }
 }

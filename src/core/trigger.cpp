@@ -30,13 +30,11 @@ void SwitchOutline(Object& object, bool on) {
 
 // The dustbin stands out while a loose item is on its way in; boxes and bags wait meanwhile.
 bool DustbinOut() {
-  const GarbageManager* cleaning = GarbageManager::GM.Get();
-  return cleaning && cleaning->Trush.DustBin && cleaning->Trush.DustBin->ActiveInScene();
+  return GarbageManager::GM->Trush.DustBin->ActiveInScene();
 }
 
 bool ThrowInProgress() {
-  const GarbageManager* cleaning = GarbageManager::GM.Get();
-  return cleaning && cleaning->Trush.IsTrushPick;
+  return GarbageManager::GM->Trush.IsTrushPick;
 }
 
 // The shelf reacts to the box last offered for pick-up, which is normally the one carried.
@@ -67,7 +65,6 @@ void trigger::OnStart() {
 
 void trigger::OnTriggerStay(Collider& other) {
   GameManager* gm = _UIManger.Get();
-  if (!gm) return;
   Object& object = other.GetObject();
   const std::string_view tag = object.tag;
   if (tag == tags::Trigger) {
@@ -121,19 +118,17 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
 
 void trigger::StayAtGarbage(GameManager& gm, Object& other, const Garbage& garbage) {
   UIButton& buttons = gm.uiButton;
-  GarbageManager* cleaning = GarbageManager::GM.Get();
+  GarbageManager& cleaning = *GarbageManager::GM;
   if (garbage.IsTrushBag) {
     if (DustbinOut() || gm.IsPickup || gm.IsSprayPick) return;
     gm.PickUpObject = &other;
     Show(buttons.PickUpBtn);
   } else if (garbage.Window) {
-    // Wiping and throwing are the cleanliness manager's; without it there is nothing to offer.
-    if (!cleaning) return;
     Show(buttons.WindowBtn);
-    cleaning->garabageObjects = &other;
+    cleaning.garabageObjects = &other;
   } else {
-    if (!cleaning || gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
-    cleaning->Trush.trushObject = &other;
+    if (gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
+    cleaning.Trush.trushObject = &other;
     Show(buttons.TrushBtn);
   }
 }
@@ -156,7 +151,6 @@ void trigger::StayAtMachine(GameManager& gm, Object& other) {
 
 void trigger::OnTriggerExit(Collider& other) {
   GameManager* gm = _UIManger.Get();
-  if (!gm) return;
   Object& object = other.GetObject();
   SwitchHighlight(object, false);
   const std::string_view tag = object.tag;

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/settings/memory_settings_store.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 
@@ -66,6 +67,7 @@ struct AdsScene {
       gm->JoyStick = joystick;
       gm->uiPanel.PausedPanel = paused;
       gm->rewardedAdObj = reward;
+      FillRequiredReferences(w, *gm);
     });
     Frames(*world, 1);
   }

@@ -13,6 +13,7 @@
 #include "platform/input/first_person_controller.h"
 #include "platform/settings/memory_settings_store.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 namespace {
@@ -39,7 +40,9 @@ struct PanelTest : ::testing::Test {
       if (inGame) {
         Object& player = w.Create("FPSPlayer");
         controller = &player.Add<FirstPersonController>();
-        w.Create("GameManager").Add<GameManager>().FPSPlayer = &player;
+        GameManager& game = w.Create("GameManager").Add<GameManager>();
+        game.FPSPlayer = &player;
+        FillRequiredReferences(w, game);
       }
       Object& object = w.Create("SettingPanel");
       object.SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "desktop/ui/screen_sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -14,7 +15,7 @@ namespace ih::desktop {
 namespace {
 
 // Panels are the only images that stop a press: bars, icons and the fade let it through.
-constexpr std::string_view kPanelSprite = "panel";
+constexpr std::string_view kPanelLook = "panel";
 
 struct Collector {
   UiGeometry geometry;
@@ -38,7 +39,8 @@ struct Collector {
     element.rect = placement.rect;
     element.scale = placement.scale;
     element.stretched = layout.stretch;
-    element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
+    element.takesPointer =
+        button || field || (image && ScreenSpriteOf(object.GetWorld(), image->sprite).look == kPanelLook);
     if (button) element.rect = AtLeast(element.rect, minButtonPixels);
     out.push_back(element);
   }
