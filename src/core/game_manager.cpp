@@ -60,7 +60,7 @@ void GameManager::ContinueGame() {
 
 void GameManager::OnStart() {
   ProgressGetValuePrefab();
-  // The ad manager lives only if the menu scene made it; a game scene entered without it shows no ads.
+  // The menu's ad manager survives into this scene; a run that starts here has the scene's own.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
 }
 
