@@ -65,7 +65,9 @@ std::string FuzzSceneLoader(FuzzInput input) {
       GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
   if (!session) return "the shipped translations do not load: " + error;
   if (!session->Start(kFrameTime, error)) {
-    if (error.find(".json") == std::string::npos) return "a scene refused without naming its file: " + error;
+    // Every file the scene reaches is named by a path through the scene's own folder.
+    if (error.find(SceneFile().parent_path().string()) == std::string::npos)
+      return "a scene refused without naming its file: " + error;
     return {};
   }
   for (int frame = 0; frame < kFramesPlayed; ++frame) session->Step(FrameInput{}, kFrameTime);

@@ -77,6 +77,11 @@ TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
       {"text is null", "pt-BR.json", R"({"Shop": null})", "pt-BR.json",
        "term \"Shop\" must map to a text, found null"},
       {"table missing", "pt-BR.json", "", "pt-BR.json", "cannot be read"},
+      // Found by fuzzing: the parser reports a number too large for any type by another kind of
+      // exception than a syntax error, which once went uncaught and ended the game.
+      {"number too large", "languages.json", "[1e99999]", "languages.json", "not valid JSON"},
+      {"number too large in a table", "en-US.json", R"({"Loading": 5e55555})", "en-US.json",
+       "not valid JSON"},
   };
   for (const BadFolderCase& c : cases) {
     SCOPED_TRACE(c.what);
