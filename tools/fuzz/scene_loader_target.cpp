@@ -52,6 +52,15 @@ void RegisterScenes(World& world, const std::filesystem::path& assetsDir) {
   });
 }
 
+// The message names the file it is about: a path through the scene's own folder, or an include
+// given as an absolute path, named as it was given.
+bool NamesAFile(const std::string& error) {
+  const std::string prefix = "scene \"Fuzzed\" cannot be loaded: ";
+  if (!error.starts_with(prefix)) return false;
+  const std::string_view rest = std::string_view(error).substr(prefix.size());
+  return rest.starts_with(SceneFile().parent_path().string()) || rest.starts_with("/");
+}
+
 }  // namespace
 
 std::string FuzzSceneLoader(FuzzInput input) {
@@ -65,9 +74,7 @@ std::string FuzzSceneLoader(FuzzInput input) {
       GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
   if (!session) return "the shipped translations do not load: " + error;
   if (!session->Start(kFrameTime, error)) {
-    // Every file the scene reaches is named by a path through the scene's own folder.
-    if (error.find(SceneFile().parent_path().string()) == std::string::npos)
-      return "a scene refused without naming its file: " + error;
+    if (!NamesAFile(error)) return "a scene refused without naming its file: " + error;
     return {};
   }
   for (int frame = 0; frame < kFramesPlayed; ++frame) session->Step(FrameInput{}, kFrameTime);
