@@ -103,6 +103,22 @@ TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
   }
 }
 
+// Found by fuzzing the scene loader, which reads its files the same way: a folder in place of a
+// file opens and fails only when read.
+TEST(TranslationLoader, RefusesAFolderInPlaceOfAFile) {
+  for (const char* file : {"languages.json", "pt-BR.json"}) {
+    SCOPED_TRACE(file);
+    I18nFolder folder;
+    i18n_test::WriteTwoLanguages(folder);
+    std::filesystem::remove(folder.Path() / file);
+    std::filesystem::create_directory(folder.Path() / file);
+    TranslationTables tables;
+    std::string error;
+    EXPECT_FALSE(LoadTranslationTables(folder.Path(), tables, error));
+    EXPECT_NE(error.find((folder.Path() / file).string() + ": cannot be read"), std::string::npos) << error;
+  }
+}
+
 TEST(TranslationLoader, ReportsAMissingFolder) {
   TranslationTables tables;
   std::string error;
