@@ -132,6 +132,16 @@ TEST_F(SceneLoaderTest, IncludedFilesShareOneNameSpace) {
   EXPECT_TRUE(world.Find("Menu")->Get<MenuManager>()->SettingPanel.Alive());
 }
 
+// Found by fuzzing: a folder opens like a file and fails only when read, with an exception of the
+// standard library that once went uncaught and ended the game.
+TEST_F(SceneLoaderTest, AFolderWhereAFileShouldBeIsRefusedWithAMessage) {
+  fs::create_directories(dir / "gameplay");
+  const fs::path file = Write("main.json", R"({"include": ["gameplay"], "objects": []})");
+  const std::string error = Load(file);
+  EXPECT_NE(error.find((dir / "gameplay").string() + ": cannot be read"), std::string::npos) << error;
+  EXPECT_NE(Load(dir / "gameplay").find("cannot be read"), std::string::npos);
+}
+
 // The shipped scenes must always load: a broken reference in the data fails here first.
 TEST(GameScenes, BothScenesLoadFromTheShippedData) {
   for (const char* name : {"MainMenu", "GamePlay"}) {

@@ -6,6 +6,7 @@
 
 #include "platform/physics/physics_world.h"
 #include "platform/render/material.h"
+#include "platform/settings/settings_store.h"
 
 namespace ih {
 
@@ -180,6 +181,9 @@ void World::ActivateBuilt(std::size_t firstObject) {
 
 void World::Step(const FrameInput& input, float unscaledSeconds) {
   if (hold_ && hold_(unscaledSeconds)) return;  // an ad covers the game and holds its time
+  // 8. When this goes, after step 7, the frame's settings writes reach the disk together, so a
+  // game action is saved whole or not at all.
+  const SettingsBatch saveTheFrameTogether(settings_);
   time_.Advance(unscaledSeconds);
   RunInput(input);   // 1. input, platform events and the button clicks of this frame
   RunStarts();       // 2. start steps of components that have not started
@@ -325,6 +329,9 @@ bool World::LoadSceneNow(std::string_view name, std::string& error) {
     return false;
   }
   SceneBuilder builder = scene->second;  // the builder may register scenes; keep our own copy
+  // A load asked for between frames (the first scene, a script's `scene`) saves what its
+  // creation steps write as one whole too; inside a frame it is part of the frame's batch.
+  const SettingsBatch saveTheLoadTogether(settings_);
   ClearScene();
   sceneName_ = std::string(name);
   // A scene that fails its checks never runs: none of what was built gets a hook.
