@@ -17,7 +17,7 @@
 namespace ih {
 
 class Animator;
-struct Material;
+class AudioSource;
 
 class ExerciseMachine : public ComponentOf<ExerciseMachine> {
  public:
@@ -41,6 +41,9 @@ class ExerciseMachine : public ComponentOf<ExerciseMachine> {
   bool Isslider = false;
   float targetValue = 0.0f;
   float speed = 0.5f;
+  // Short sounds of the place; a scene may leave them out.
+  Ref<AudioSource> RepairSound;
+  Ref<AudioSource> TurnAwaySound;
 
   void exerciseComplete();
   void ParitcleActive();
@@ -70,6 +73,7 @@ class ExerciseMachine : public ComponentOf<ExerciseMachine> {
 
   int startHealth_ = 30;
   bool inUse_ = false;
+  int recordedPath_ = -1;  // the recorded customer's path, freed should it vanish mid-workout
 };
 
 }  // namespace ih

@@ -18,6 +18,9 @@ ButtonOperations::ButtonOperations() {
   Add("GameManager.PickUp", &GameManager::PickUp);
   Add("GameManager.DropObject", &GameManager::DropObject);
   Add("GameManager.GarbageRemoveButton", &GameManager::GarbageRemoveButton);
+  Add("GameManager.SparyBottleOffOn", &GameManager::SparyBottleOffOn);
+  Add("GameManager.SprayBtn", &GameManager::SprayBtn);
+  Add("GameManager.RepairMachine", &GameManager::RepairMachine);
   Add("GarbageManager.windowBtn", &GarbageManager::windowBtn);
   Add("GarbageManager.TrushBtn", &GarbageManager::TrushBtn);
   Add("GarbageManager.DustinOnOffBtn", &GarbageManager::DustinOnOffBtn);
