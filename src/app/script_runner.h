@@ -49,6 +49,8 @@ class ScriptRunner {
  private:
   // Frames (script_runner.cpp).
   CommandOutcome RunFrames(long long count, const FrameInput& input);
+  // Runs frames until the expectation holds, for at most its seconds.
+  CommandOutcome RunUntil(const ScriptCommand& command);
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
   CommandOutcome Ads(const ScriptCommand& command);
