@@ -36,3 +36,13 @@ inline constexpr std::string_view kTrigger = "Trigger";
 inline constexpr std::string_view kProtenBar = "ProtenBar";
 
 }  // namespace ih::tags
+
+// ---- The reception desk ----------------------------------------------------------------------
+
+namespace ih::keys {
+
+// Translation terms of the desk: a customer waits for the player's sale; staff comes at level 2.
+inline constexpr std::string_view kTermCustomerWaiting = "Customer are Waiting Membership";
+inline constexpr std::string_view kTermHireStaffLevel = "You can Hire Staf At Level 2";
+
+}  // namespace ih::keys

@@ -13,6 +13,7 @@
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/exercise_machine.h"
+#include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "menu/menu_manager.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<Customer>();
   r.Register<ChangingRoom>();
   r.Register<ExerciseMachine>();
+  r.Register<MemberShipController>();
 }
 
 }  // namespace
