@@ -5,6 +5,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
+#include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
 
 namespace ih {
@@ -26,6 +27,11 @@ SceneBuilder FromFile(std::filesystem::path file) {
   return [file = std::move(file)](World& world, std::string& error) {
     SceneLoader loader(Kit().components, Kit().operations);
     if (!loader.Load(world, file, error)) return false;
+    // What no single field can say: routes checked against the volumes they must pass.
+    if (std::string fault = CheckCustomerRoutes(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
     BindMaterials(world, world.Materials());
     return true;
   };
