@@ -9,7 +9,8 @@ constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferFrames = 512;  // about 10 ms: a click lands with the tap
 // More voices than this at once is noise, not sound; the oldest gives way.
 constexpr std::size_t kMaxVoices = 16;
-constexpr std::array kSounds{Sound::Click, Sound::Cash, Sound::Spray, Sound::Thud};
+constexpr std::array kSounds{Sound::Click, Sound::Cash,   Sound::Spray,
+                             Sound::Thud,  Sound::Repair, Sound::Refuse};
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {

@@ -40,8 +40,8 @@ class SdlAudio : public SoundOutput {
   SDL_AudioDeviceID device_ = 0;
   bool ownsSubsystem_ = false;
   int channels_ = 1;
-  std::array<std::vector<float>, 4> clips_;  // by Sound
-  std::vector<Voice> voices_;                // guarded by the device's lock
+  std::array<std::vector<float>, kSoundCount> clips_;  // by Sound
+  std::vector<Voice> voices_;                          // guarded by the device's lock
   VoiceId nextVoice_ = 1;
 };
 

@@ -1,4 +1,4 @@
-// Index: noise; the four sounds; clip names.
+// Index: noise; the sounds; clip names.
 #include "desktop/audio/sound_synth.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ std::vector<float> Silence(float seconds, int rate) {
   return std::vector<float>(static_cast<std::size_t>(seconds * float(rate)), 0.0f);
 }
 
-// ---- The four sounds -------------------------------------------------------------------------
+// ---- The sounds -------------------------------------------------------------------------------
 
 // A short tick: a high tone that dies in a few milliseconds over a click of noise.
 std::vector<float> Click(int rate) {
@@ -109,6 +109,52 @@ std::vector<float> Thud(int rate) {
   return out;
 }
 
+// A repair done: three quick ratchet clicks, then a bright two-note ding a fifth apart.
+std::vector<float> Repair(int rate) {
+  std::vector<float> out = Silence(0.6f, rate);
+  Noise noise;
+  constexpr std::array clicks{0.0f, 0.06f, 0.12f};
+  constexpr std::array dings{std::array{0.2f, 1046.5f}, std::array{0.27f, 1568.0f}};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = float(i) / float(rate);
+    float sample = 0.0f;
+    const float grit = noise.Next();
+    for (float start : clicks) {
+      const float local = t - start;
+      if (local >= 0.0f) sample += 0.5f * grit * std::exp(-local * 400.0f);
+    }
+    for (const auto& [start, pitch] : dings) {
+      const float local = t - start;
+      if (local < 0.0f) continue;
+      sample +=
+          0.5f * std::sin(kTau * pitch * local) * std::exp(-local * 9.0f) * std::min(1.0f, local / 0.003f);
+    }
+    out[i] = 0.4f * sample;
+  }
+  return out;
+}
+
+// A customer turned away: two low, buzzing notes, the second a step below the first.
+std::vector<float> Refuse(int rate) {
+  std::vector<float> out = Silence(0.45f, rate);
+  constexpr std::array notes{std::array{0.0f, 196.0f}, std::array{0.2f, 164.8f}};
+  constexpr float kNoteLength = 0.2f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = float(i) / float(rate);
+    float sample = 0.0f;
+    for (const auto& [start, pitch] : notes) {
+      const float local = t - start;
+      if (local < 0.0f || local > kNoteLength) continue;
+      // A square-ish tone: the sine pushed towards its extremes buzzes without aliasing much.
+      const float tone = std::tanh(3.0f * std::sin(kTau * pitch * local));
+      const float envelope = std::min(1.0f, local / 0.01f) * std::min(1.0f, (kNoteLength - local) / 0.03f);
+      sample += tone * envelope;
+    }
+    out[i] = 0.22f * sample;
+  }
+  return out;
+}
+
 // ---- Clip names ------------------------------------------------------------------------------
 
 std::string Lower(std::string_view text) {
@@ -125,12 +171,18 @@ struct ClipWord {
 
 // The game's own spellings are among them ("trush").
 constexpr std::array kClipWords{
-    ClipWord{"spray", Sound::Spray},  ClipWord{"hiss", Sound::Spray},   ClipWord{"cash", Sound::Cash},
-    ClipWord{"coin", Sound::Cash},    ClipWord{"money", Sound::Cash},   ClipWord{"chime", Sound::Cash},
-    ClipWord{"dustbin", Sound::Thud}, ClipWord{"bin", Sound::Thud},     ClipWord{"trash", Sound::Thud},
-    ClipWord{"trush", Sound::Thud},   ClipWord{"garbage", Sound::Thud}, ClipWord{"thud", Sound::Thud},
-    ClipWord{"throw", Sound::Thud},   ClipWord{"click", Sound::Click},  ClipWord{"button", Sound::Click},
-    ClipWord{"btn", Sound::Click},    ClipWord{"tap", Sound::Click},
+    ClipWord{"spray", Sound::Spray},     ClipWord{"hiss", Sound::Spray},
+    ClipWord{"cash", Sound::Cash},       ClipWord{"coin", Sound::Cash},
+    ClipWord{"money", Sound::Cash},      ClipWord{"chime", Sound::Cash},
+    ClipWord{"dustbin", Sound::Thud},    ClipWord{"bin", Sound::Thud},
+    ClipWord{"trash", Sound::Thud},      ClipWord{"trush", Sound::Thud},
+    ClipWord{"garbage", Sound::Thud},    ClipWord{"thud", Sound::Thud},
+    ClipWord{"throw", Sound::Thud},      ClipWord{"click", Sound::Click},
+    ClipWord{"button", Sound::Click},    ClipWord{"btn", Sound::Click},
+    ClipWord{"tap", Sound::Click},       ClipWord{"repair", Sound::Repair},
+    ClipWord{"fixed", Sound::Repair},    ClipWord{"refuse", Sound::Refuse},
+    ClipWord{"turnaway", Sound::Refuse}, ClipWord{"turn_away", Sound::Refuse},
+    ClipWord{"buzz", Sound::Refuse},
 };
 
 }  // namespace
@@ -145,6 +197,10 @@ std::vector<float> SynthesizeSound(Sound sound, int sampleRate) {
       return Spray(sampleRate);
     case Sound::Thud:
       return Thud(sampleRate);
+    case Sound::Repair:
+      return Repair(sampleRate);
+    case Sound::Refuse:
+      return Refuse(sampleRate);
   }
   return {};
 }

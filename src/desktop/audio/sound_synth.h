@@ -9,7 +9,8 @@
 
 namespace ih::desktop {
 
-enum class Sound { Click, Cash, Spray, Thud };
+enum class Sound { Click, Cash, Spray, Thud, Repair, Refuse };
+inline constexpr int kSoundCount = 6;
 
 std::vector<float> SynthesizeSound(Sound sound, int sampleRate);
 

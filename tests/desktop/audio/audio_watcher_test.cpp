@@ -93,17 +93,17 @@ TEST(AudioWatcher, AClipNamingNoSoundIsSilent) {
 
 TEST(SoundSynth, ClipNamesFindTheirSound) {
   const std::pair<const char*, std::optional<Sound>> cases[] = {
-      {"spray", Sound::Spray},    {"SpraySound", Sound::Spray},  {"cash", Sound::Cash},
-      {"CashChime", Sound::Cash}, {"dustbin", Sound::Thud},      {"TrushBinDrop", Sound::Thud},
-      {"click", Sound::Click},    {"ButtonClick", Sound::Click}, {"", std::nullopt},
-      {"violin", std::nullopt},
+      {"spray", Sound::Spray},        {"SpraySound", Sound::Spray},     {"cash", Sound::Cash},
+      {"CashChime", Sound::Cash},     {"dustbin", Sound::Thud},         {"TrushBinDrop", Sound::Thud},
+      {"click", Sound::Click},        {"ButtonClick", Sound::Click},    {"", std::nullopt},
+      {"RepairSound", Sound::Repair}, {"TurnAwaySound", Sound::Refuse}, {"violin", std::nullopt},
   };
   for (const auto& [clip, sound] : cases) EXPECT_EQ(SoundForClip(clip), sound) << clip;
 }
 
 TEST(SoundSynth, EverySoundIsShortAudibleAndInRange) {
   constexpr int kRate = 48000;
-  for (Sound sound : {Sound::Click, Sound::Cash, Sound::Spray, Sound::Thud}) {
+  for (Sound sound : {Sound::Click, Sound::Cash, Sound::Spray, Sound::Thud, Sound::Repair, Sound::Refuse}) {
     const std::vector<float> samples = SynthesizeSound(sound, kRate);
     ASSERT_FALSE(samples.empty());
     EXPECT_LE(samples.size(), std::size_t(kRate));  // under a second
