@@ -13,6 +13,7 @@ constexpr float kParticleSize = 0.2f;  // metres
 
 glm::vec4 EffectColor(std::string_view effect) {
   if (effect == "cleaning_sparkle") return {0.45f, 0.82f, 1.0f, 1.0f};
+  if (effect == "spray_mist") return {0.85f, 0.95f, 1.0f, 0.6f};
   return glm::vec4(1.0f);
 }
 
