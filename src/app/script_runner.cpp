@@ -103,8 +103,16 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
     if (!world.SceneError().empty())
       return CommandOutcome::Unreadable("scene \"" + world.SceneName() +
                                         "\" cannot be loaded: " + world.SceneError());
+    if (CommandOutcome checked = CheckFrame(); !checked.ok()) return checked;
   }
   return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::CheckFrame() {
+  if (!frameCheck_) return CommandOutcome::Ok();
+  std::string fault = frameCheck_();
+  if (fault.empty()) return CommandOutcome::Ok();
+  return CommandOutcome::Failed("the gym broke one of its rules at " + fault);
 }
 
 CommandOutcome ScriptRunner::RunUntil(const ScriptCommand& c) {
@@ -122,7 +130,7 @@ CommandOutcome ScriptRunner::RunUntil(const ScriptCommand& c) {
 CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   std::string error;
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
-  return CommandOutcome::Ok();
+  return CheckFrame();
 }
 
 // ---- Ads -------------------------------------------------------------------------------------
