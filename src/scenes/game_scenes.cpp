@@ -7,6 +7,7 @@
 #include "scenes/component_types.h"
 #include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
+#include "scenes/store_check.h"
 
 namespace ih {
 
@@ -29,6 +30,10 @@ SceneBuilder FromFile(std::filesystem::path file) {
     if (!loader.Load(world, file, error)) return false;
     // What no single field can say: routes checked against the volumes they must pass.
     if (std::string fault = CheckCustomerRoutes(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
+    if (std::string fault = CheckEquipmentStores(world); !fault.empty()) {
       error = file.string() + ": " + fault;
       return false;
     }

@@ -14,6 +14,8 @@ constexpr float kParticleSize = 0.2f;  // metres
 glm::vec4 EffectColor(std::string_view effect) {
   if (effect == "cleaning_sparkle") return {0.45f, 0.82f, 1.0f, 1.0f};
   if (effect == "spray_mist") return {0.85f, 0.95f, 1.0f, 0.6f};
+  // A workout's sweat glow on the machine and on the customer, until the player sprays it.
+  if (effect == "green_glow") return {0.35f, 0.95f, 0.4f, 0.9f};
   return glm::vec4(1.0f);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using glm::vec3;
 
-constexpr std::array<NamedLook, 28> kLooks{{
+constexpr std::array<NamedLook, 41> kLooks{{
     {"floor", {vec3(0.86f, 0.86f, 0.84f), "tiles"}},
     {"wall", {vec3(0.95f, 0.92f, 0.84f), "plaster"}},
     {"window_frame", {vec3(0.32f, 0.34f, 0.38f), "metal"}},
@@ -38,6 +38,19 @@ constexpr std::array<NamedLook, 28> kLooks{{
     {"shirt_red", {vec3(0.88f, 0.18f, 0.16f), "fabric"}},
     {"shirt_blue", {vec3(0.16f, 0.32f, 0.86f), "fabric"}},
     {"trash_bag", {vec3(0.1f, 0.1f, 0.12f), ""}},
+    {"machine_frame", {vec3(0.3f, 0.32f, 0.36f), "metal"}},
+    {"machine_pad", {vec3(0.12f, 0.13f, 0.16f), ""}},
+    {"machine_belt", {vec3(0.08f, 0.08f, 0.09f), ""}},
+    {"machine_accent", {vec3(0.9f, 0.45f, 0.12f), "metal"}},
+    {"mat_teal", {vec3(0.1f, 0.62f, 0.6f), "fabric"}},
+    {"damage_marker", {vec3(0.95f, 0.12f, 0.1f), ""}},
+    {"staff", {vec3(0.95f, 0.78f, 0.15f), "fabric"}},
+    {"customer0", {vec3(0.86f, 0.2f, 0.18f), "fabric"}},
+    {"customer1", {vec3(0.18f, 0.4f, 0.88f), "fabric"}},
+    {"customer2", {vec3(0.2f, 0.7f, 0.3f), "fabric"}},
+    {"customer3", {vec3(0.6f, 0.3f, 0.75f), "fabric"}},
+    {"customer4", {vec3(0.95f, 0.6f, 0.15f), "fabric"}},
+    {"customer5", {vec3(0.2f, 0.75f, 0.8f), "fabric"}},
 }};
 
 const NamedLook* Find(std::string_view name) {
