@@ -5,6 +5,7 @@
 #include "app/exit_codes.h"
 #include "app/game_session.h"
 #include "app/run_support.h"
+#include "app/scene_dump.h"
 #include "app/window_run.h"
 #include "customers/gym_invariants.h"
 #include "scenes/game_scenes.h"
@@ -29,6 +30,15 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
   GymInvariants invariants(session->GetWorld());
   if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   return ReportRun(line.script, runner.Run(script), out, err);
+}
+
+int RunDumpScene(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  std::string error;
+  if (!DumpSceneFromData(line.sceneName, DefaultAssetsDirectory(), out, error)) {
+    err << "ironhall: " << error << std::endl;
+    return kExitUnreadable;
+  }
+  return kExitPassed;
 }
 
 }  // namespace
@@ -57,6 +67,8 @@ int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostre
       return kExitPassed;
     case CommandLine::Mode::Headless:
       return RunHeadless(*line, out, err);
+    case CommandLine::Mode::DumpScene:
+      return RunDumpScene(*line, out, err);
     case CommandLine::Mode::Window:
       break;
   }

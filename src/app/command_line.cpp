@@ -168,6 +168,22 @@ bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& give
   return error.empty();
 }
 
+// Tools for designers and contributors stand alone: `--dump-scene NAME`.
+std::optional<CommandLine> ParseTool(std::span<const std::string_view> args, std::string& error) {
+  if (args.size() != 2 || args[1].starts_with("--")) {
+    error = std::string(args[0]) + " takes one value and no other option";
+    return std::nullopt;
+  }
+  CommandLine line;
+  line.mode = CommandLine::Mode::DumpScene;
+  line.sceneName = std::string(args[1]);
+  return line;
+}
+
+bool IsTool(std::string_view arg) {
+  return arg == "--dump-scene";
+}
+
 bool CheckCombination(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
   if (line.mode == CommandLine::Mode::Headless) return CheckHeadless(line, given, error);
   return CheckWindow(line, given, error);
@@ -184,6 +200,14 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     if (arg == "--help" || arg == "-h") answer.mode = CommandLine::Mode::Help;
     if (arg == "--version") answer.mode = CommandLine::Mode::Version;
     if (answer.mode != CommandLine::Mode::Window) return answer;
+  }
+  if (std::any_of(args.begin(), args.end(), IsTool)) {
+    const auto tool = std::find_if(args.begin(), args.end(), IsTool);
+    if (tool != args.begin()) {
+      error = std::string(*tool) + " takes one value and no other option";
+      return std::nullopt;
+    }
+    return ParseTool(args, error);
   }
   CommandLine line;
   std::set<std::string_view> given;
@@ -229,6 +253,9 @@ std::string Usage() {
          "           [--check-invariants]\n"
          "      play a script without a window; exit 0 when every expect held, 1 at the first\n"
          "      that failed, 2 when the script or the game's data cannot be read\n"
+         "  ironhall --dump-scene NAME\n"
+         "      load the scene (MainMenu or GamePlay) as a new game finds it and print every\n"
+         "      object with its fields; exit 2 when it fails to load\n"
          "  ironhall --help | --version\n"
          "options:\n"
          "  --data-dir DIR      where settings.db is kept (default: $XDG_DATA_HOME/ironhall;\n"

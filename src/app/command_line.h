@@ -8,6 +8,7 @@
 //                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
 //            [--check-invariants]
+//   ironhall --dump-scene NAME                             print the scene as loaded, object by object
 //   ironhall --help | --version
 //
 // --check-invariants (with a script, headless or for a screenshot) checks the gym's own rules
@@ -27,7 +28,7 @@
 namespace ih {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Help, Version };
+  enum class Mode { Window, Headless, Help, Version, DumpScene };
   static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
   static constexpr std::uint32_t kDefaultSeed = 1;
   static constexpr int kDefaultWidth = 1280;
@@ -50,6 +51,7 @@ struct CommandLine {
   bool checkInvariants = false;
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
+  std::string sceneName;  // for --dump-scene
 };
 
 // Reads the arguments after the program's name. On failure returns nothing and `error` says

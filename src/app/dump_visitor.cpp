@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/button.h"
 
 namespace ih {
 
@@ -97,6 +98,8 @@ void DumpObject(const Object& object, std::ostream& out) {
     out << "  " << component->TypeName() << (component->Enabled() ? "" : " (disabled)") << "\n";
     DumpVisitor visitor(out, 4);
     component->Fields(visitor);
+    if (const auto* button = dynamic_cast<const Button*>(component.get()))
+      for (const std::string& what : button->ListenerNames()) out << "    click runs " << what << "\n";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleanliness/cleanliness_keys.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_button.h"
@@ -19,14 +20,14 @@ void RecordCleaned(Garbage& item, GarbageManager* manager) {
   if (item.Window && !item.IsTrushBag) {
     if (manager && item.Index >= 0 && item.Index < static_cast<int>(manager->windowindexLock.size()))
       manager->windowindexLock[static_cast<std::size_t>(item.Index)] = 1;
-    store.SetInt("windowIndex" + std::to_string(item.Index), 1);
+    store.SetInt(keys::WindowIndex(item.Index), 1);
     return;
   }
   if (manager) manager->GarageCounter();
   // A trash bag stands at no starting garbage place: its Index is whatever its template holds,
   // and writing that key would mark a starting item as cleaned that may still lie there.
   if (item.IsTrushBag) return;
-  store.SetInt("GarbageIndex" + std::to_string(item.Index), 1);
+  store.SetInt(keys::GarbageIndex(item.Index), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleanliness/cleanliness_keys.h"
 #include "cleanliness/garbage.h"
 #include "core/game_manager.h"
 #include "platform/core/world.h"
@@ -21,8 +22,8 @@ void GarbageManager::OnStart() {
   GetValueFromGarage();
   _UIManager = GameManager::GM;
   const SettingsStore& store = *GetWorld().Settings();
-  Gcounter = store.GetInt("GargbageCounter", 0);
-  WCounter = store.GetInt("WCounter", 0);
+  Gcounter = store.GetInt(keys::GargbageCounter, 0);
+  WCounter = store.GetInt(keys::WCounter, 0);
   // Dirt left during play vanishes with the scene, so its places are all free again.
   RGarabgeCounter = Fcounter = Scounter = Sscounter = 0;
   counter = 0;
@@ -59,7 +60,7 @@ void GarbageManager::GetValueFromGarage() {
   // The template list sets how many starting items there are; the other lists follow it.
   Garbageindx.assign(GarbagePrefab.size(), 0);
   for (std::size_t i = 0; i < GarbagePrefab.size(); ++i) {
-    const std::string key = "GarbageIndex" + std::to_string(i);
+    const std::string key = keys::GarbageIndex(static_cast<int>(i));
     Garbageindx[i] = store.GetInt(key, 0);
     if (Garbageindx[i] != 0) continue;
     const Ref<Object> place = i < GarbagePosition.size() ? GarbagePosition[i] : Ref<Object>();
@@ -68,7 +69,7 @@ void GarbageManager::GetValueFromGarage() {
   }
   windowindexLock.assign(windowPosition.size(), 0);
   for (std::size_t i = 0; i < windowPosition.size(); ++i) {
-    const std::string key = "windowIndex" + std::to_string(i);
+    const std::string key = keys::WindowIndex(static_cast<int>(i));
     windowindexLock[i] = store.GetInt(key, 0);
     if (windowindexLock[i] != 0) continue;
     if (Garbage* garbage = SpawnRestored(world, windowPrefab, windowPosition[i], WindowParent, key)) {

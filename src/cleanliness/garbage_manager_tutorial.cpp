@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "cleanliness/cleanliness_keys.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_button.h"
@@ -15,31 +16,31 @@ void GarbageManager::GarageCounter() {
   SettingsStore& store = *GetWorld().Settings();
   ++Gcounter;
   if (Gcounter < static_cast<int>(GarbagePrefab.size())) {
-    store.SetInt("GargbageCounter", Gcounter);
+    store.SetInt(keys::GargbageCounter, Gcounter);
     return;
   }
   GetWorld().GetLog().Line("completetutorial----------------");
-  store.SetInt("GargbageCounter", Gcounter);
+  store.SetInt(keys::GargbageCounter, Gcounter);
   completetutorial();
 }
 
 void GarbageManager::WindowCounter() {
   ++WCounter;
   GetWorld().GetLog().Line("WCounter = " + std::to_string(WCounter));
-  GetWorld().Settings()->SetInt("WCounter", WCounter);
+  GetWorld().Settings()->SetInt(keys::WCounter, WCounter);
   if (WCounter >= static_cast<int>(windowPosition.size())) completetutorial();
 }
 
 void GarbageManager::completetutorial() {
   SettingsStore& store = *GetWorld().Settings();
-  if (store.GetInt("tutrialComplete", 0) != 0) return;
+  if (store.GetInt(keys::TutrialComplete, 0) != 0) return;
   const bool garbageClean = Gcounter >= static_cast<int>(GarbagePrefab.size());
   const bool windowsClean = WCounter >= static_cast<int>(windowPosition.size());
   if (garbageClean && !windowsClean) {
     ShowTutorialTerm("Remove cover on windows");
     ShowNotification("Remove cover on windows");
   } else if (garbageClean) {
-    store.SetInt("tutrialComplete", 1);
+    store.SetInt(keys::TutrialComplete, 1);
     ShowNotification("Now you go to Computer");
     ShowTutorialTerm("Now you have to go computer table and order equipments");
     if (AdsManager* ads = AdsManager::adsManager.Get()) ads->ShowISAds();

@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/game_play_reward.h"
+#include "core/core_keys.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "platform/core/world.h"
@@ -29,7 +30,7 @@ void GameManager::OnCreate() {
   // A game left from the pause panel comes back here with the time still held.
   GetWorld().GetTime().SetTimeScale(1.0f);
   if (!GM) GM = this;
-  if (GetWorld().Settings()->GetInt("FirstInstal", 0) == 0) {
+  if (GetWorld().Settings()->GetInt(keys::FirstInstal, 0) == 0) {
     StartNewGame();
   } else {
     ContinueGame();
@@ -46,7 +47,7 @@ void GameManager::StartNewGame() {
     }
   }
   if (InventeryStore) InventeryStore->CustomerSpwnTimer = kNewGameCustomerInterval;
-  GetWorld().Settings()->SetFloat("CustomerSpwnTimer", kNewGameCustomerInterval);
+  GetWorld().Settings()->SetFloat(keys::CustomerSpwnTimer, kNewGameCustomerInterval);
   Show(FPSPlayer);
   CashUpdate(YourCash);
 }
@@ -54,9 +55,9 @@ void GameManager::StartNewGame() {
 void GameManager::ContinueGame() {
   Show(FPSPlayer);
   Hide(BuildGate);
-  YourCash = GetWorld().Settings()->GetInt("cash", 0);
+  YourCash = GetWorld().Settings()->GetInt(keys::Cash, 0);
   CashUpdate(YourCash);
-  if (GetWorld().Settings()->GetInt("UnlockProtenShop", 0) == 1) Hide(shopObject);
+  if (GetWorld().Settings()->GetInt(keys::UnlockProtenShop, 0) == 1) Hide(shopObject);
 }
 
 void GameManager::OnStart() {
@@ -67,15 +68,15 @@ void GameManager::OnStart() {
 // ---- Cash, points and level ------------------------------------------------------------------
 
 void GameManager::CashUpdate(int Cash) {
-  GetWorld().Settings()->SetInt("cash", Cash);
+  GetWorld().Settings()->SetInt(keys::Cash, Cash);
   const std::string shown = std::to_string(Cash);
   for (const Ref<Text>& text : CashText)
     if (text) text->SetText(shown);
 }
 
 void GameManager::ProgressGetValuePrefab() {
-  Point = GetWorld().Settings()->GetInt("Points", 0);
-  Level = GetWorld().Settings()->GetInt("Level", 0);
+  Point = GetWorld().Settings()->GetInt(keys::Points, 0);
+  Level = GetWorld().Settings()->GetInt(keys::Level, 0);
   ShowProgress();
   if (Level >= kBrandingLevel) OpenBrandingButtons();
 }
@@ -83,13 +84,13 @@ void GameManager::ProgressGetValuePrefab() {
 void GameManager::Progress(int point) {
   SettingsStore& store = *GetWorld().Settings();
   Point += point;
-  store.SetInt("Points", Point);
+  store.SetInt(keys::Points, Point);
   // One call raises the level by one at most; what is left over stays for the next call.
   if (Point > kPointsPerLevel) {
     ++Level;
     Point -= kPointsPerLevel;
-    store.SetInt("Points", Point);
-    store.SetInt("Level", Level);
+    store.SetInt(keys::Points, Point);
+    store.SetInt(keys::Level, Level);
     OpenBrandingButtons();
   }
   ShowProgress();

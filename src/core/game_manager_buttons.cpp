@@ -1,6 +1,8 @@
 #include <cstddef>
 
 #include "ads/ads_manager.h"
+#include "cleanliness/cleanliness_keys.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
@@ -54,14 +56,14 @@ void GameManager::computerOnBtn() {
   }
   // The office computer stays locked until the cleaning tutorial is done; the tutorial text
   // already says what is left to clean.
-  if (GetWorld().Settings()->GetInt("tutrialComplete", 0) != 1) {
+  if (GetWorld().Settings()->GetInt(keys::TutrialComplete, 0) != 1) {
     Show(uiPanel.TutorialPanel);
     return;
   }
   Hide(uiPanel.NotificationImage);
   Hide(uiButton.Computerbtn);
   Show(uiPanel.ComputerOnScreen);
-  GetWorld().Settings()->SetInt("computerscreen", 1);
+  GetWorld().Settings()->SetInt(keys::Computerscreen, 1);
 }
 
 void GameManager::ComputerMenuBtn(int index) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/ads_manager.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "decoration/gym_name.h"
@@ -47,12 +48,12 @@ void BuyGate(GameManager& gm) {
   Hide(gm.BuildGate);
   Hide(gm.JoyStick);
   Hide(gm.uiButton.BuyBtn);
-  store.SetInt("FirstInstal", 1);
+  store.SetInt(keys::FirstInstal, 1);
   Show(gm.BlackImage);
   Show(gm.buildingPanel);
   // Opening the gym is worth a whole level by itself, and its points may add another.
   ++gm.Level;
-  store.SetInt("Level", gm.Level);
+  store.SetInt(keys::Level, gm.Level);
   gm.Progress(kPurchasePoints);
 }
 
@@ -70,7 +71,7 @@ void BuyProteinShop(GameManager& gm) {
   Hide(gm.shopObject);
   Show(gm.BlackImage);
   gm.Progress(kPurchasePoints);
-  gm.GetWorld().Settings()->SetInt("UnlockProtenShop", 1);
+  gm.GetWorld().Settings()->SetInt(keys::UnlockProtenShop, 1);
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   ShowTutorialMessage(gm, kShopOpenedTerm);
   // The protein shop's first customer (CustomerManager::ProtenCustomer) is sent from here once
@@ -85,9 +86,9 @@ void GameManager::BuyBuilding() {
   const Identifier* identity = point ? point->Get<Identifier>() : nullptr;
   if (!identity) return;
   const std::string_view name = identity->ObjectName;
-  if (name == "gate") {
+  if (name == names::Gate) {
     BuyGate(*this);
-  } else if (name == "Shop") {
+  } else if (name == names::Shop) {
     BuyProteinShop(*this);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
@@ -70,17 +71,17 @@ void trigger::OnTriggerStay(Collider& other) {
   if (!gm) return;
   Object& object = other.GetObject();
   const std::string_view tag = object.tag;
-  if (tag == "Trigger") {
+  if (tag == tags::Trigger) {
     if (const auto* identity = object.Get<Identifier>()) StayAtInteractable(*gm, object, *identity);
-  } else if (tag == "garbage") {
+  } else if (tag == tags::Garbage) {
     // Garbage lights up whatever the player can do with it right now.
     SwitchHighlight(object, true);
     if (const auto* garbage = object.Get<Garbage>()) StayAtGarbage(*gm, object, *garbage);
-  } else if (tag == "Wall") {
+  } else if (tag == tags::Wall) {
     StayAtWall(*gm, object);
-  } else if (tag == "Customer") {
+  } else if (tag == tags::Customer) {
     gm->CustomerObject = &object;
-  } else if (tag == "Interactable") {
+  } else if (tag == tags::Interactable) {
     StayAtMachine(*gm, object);
   }
 }
@@ -88,32 +89,32 @@ void trigger::OnTriggerStay(Collider& other) {
 void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifier& identity) {
   const std::string_view name = identity.ObjectName;
   UIButton& buttons = gm.uiButton;
-  if (name == "computer") {
+  if (name == names::Computer) {
     SwitchHighlight(other, true);
     Show(buttons.Computerbtn);
     gm.computerIndex = identity.garbageIndex;
     if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm))
       Show(buttons.ProtenCustomerButton);
-  } else if (name == "gate" || name == "Shop") {
+  } else if (name == names::Gate || name == names::Shop) {
     Show(buttons.BuyBtn);
     gm.BuildObject = &other;
-  } else if (name == "shelf") {
+  } else if (name == names::Shelf) {
     if (!OfferedBoxIsStock(gm)) return;
     Show(buttons.ObjectPlaceButton);
     Hide(buttons.DropBtn);
-  } else if (name == "spray") {
+  } else if (name == names::Spray) {
     SwitchHighlight(other, true);
     // With the bottle in hand the same button puts it back, so it is offered then too: a player
     // who walked off with the bottle can always return it here.
     if (!gm.IsPickup) Show(buttons.sprayBottleBtn);
-  } else if (name == "AdvertiseBoard") {
+  } else if (name == names::AdvertiseBoard) {
     Show(buttons.BoardBannerApplyBtn);
     // The paint inventory takes this board as the target of its advert once it exists.
-  } else if (name == "TrushBin") {
+  } else if (name == names::TrushBin) {
     if (!gm.IsPickup) return;
     SwitchHighlight(other, true);
     Show(buttons.TrushBinBtn);
-  } else if (name == "Box") {
+  } else if (name == names::Box) {
     if (gm.IsPickup || DustbinOut() || gm.IsSprayPick) return;
     SwitchHighlight(other, true);
     Show(buttons.PickUpBtn);
@@ -164,15 +165,15 @@ void trigger::OnTriggerExit(Collider& other) {
   Object& object = other.GetObject();
   SwitchHighlight(object, false);
   const std::string_view tag = object.tag;
-  if (tag == "Trigger") {
+  if (tag == tags::Trigger) {
     if (const auto* identity = object.Get<Identifier>()) LeaveInteractable(*gm, object, *identity);
-  } else if (tag == "garbage") {
+  } else if (tag == tags::Garbage) {
     if (const auto* garbage = object.Get<Garbage>()) LeaveGarbage(*gm, *garbage);
-  } else if (tag == "Wall") {
+  } else if (tag == tags::Wall) {
     LeaveWall(*gm, object);
-  } else if (tag == "Customer") {
+  } else if (tag == tags::Customer) {
     gm->CustomerObject.Reset();
-  } else if (tag == "Interactable") {
+  } else if (tag == tags::Interactable) {
     gm->CustomerObject.Reset();
     Hide(gm->uiButton.RepairButton);
   }
@@ -181,26 +182,26 @@ void trigger::OnTriggerExit(Collider& other) {
 void trigger::LeaveInteractable(GameManager& gm, Object& other, const Identifier& identity) {
   const std::string_view name = identity.ObjectName;
   UIButton& buttons = gm.uiButton;
-  if (name == "computer") {
+  if (name == names::Computer) {
     Hide(buttons.Computerbtn);
     Hide(buttons.ProtenCustomerButton);
-  } else if (name == "gate" || name == "Shop") {
+  } else if (name == names::Gate || name == names::Shop) {
     Hide(buttons.BuyBtn);
-  } else if (name == "spray") {
+  } else if (name == names::Spray) {
     SwitchHighlight(other, false);
     Hide(buttons.sprayBottleBtn);
-  } else if (name == "AdvertiseBoard") {
+  } else if (name == names::AdvertiseBoard) {
     Hide(buttons.BoardBannerApplyBtn);
     // The paint inventory forgets its advert target here once it exists.
-  } else if (name == "TrushBin") {
+  } else if (name == names::TrushBin) {
     SwitchHighlight(other, false);
     Hide(buttons.TrushBinBtn);
-  } else if (name == "shelf") {
+  } else if (name == names::Shelf) {
     if (!OfferedBoxIsStock(gm)) return;
     Hide(buttons.ObjectPlaceButton);
     // A box that was only offered, never picked up, leaves nothing to drop.
     if (gm.IsPickup) Show(buttons.DropBtn);
-  } else if (name == "Box") {
+  } else if (name == names::Box) {
     SwitchHighlight(other, false);
     Hide(buttons.PickUpBtn);
   }

@@ -11,6 +11,13 @@ inline constexpr std::string_view kMemberShipCustomer = "MemberShipCustomer";
 // The staff member at the reception desk: 1 hired, 0 or missing not hired.
 inline constexpr std::string_view kHireStaff = "HireStaff";
 
+}  // namespace ih::keys
+
+// Texts that are no settings keys: animator states, log lines and translation terms. They stay
+// out of the keys' block, so that the same word elsewhere (the dustbin's "Play" state, say) is
+// not taken for a key written out; the keys' namespace still names them.
+namespace ih::customer_texts {
+
 // Animator states of a customer and of a machine.
 inline constexpr std::string_view kStateIdle = "idle";
 inline constexpr std::string_view kStateWalk = "walik";
@@ -24,6 +31,14 @@ inline constexpr std::string_view kLogChangingRoom = "Changing Room";
 // Translation terms.
 inline constexpr std::string_view kTermMaintain = "Maintaine the equipments";
 
+// Translation terms of the desk: a customer waits for the player's sale; staff comes at level 2.
+inline constexpr std::string_view kTermCustomerWaiting = "Customer are Waiting Membership";
+inline constexpr std::string_view kTermHireStaffLevel = "You can Hire Staf At Level 2";
+
+}  // namespace ih::customer_texts
+
+namespace ih::keys {
+using namespace customer_texts;
 }  // namespace ih::keys
 
 namespace ih::tags {
@@ -36,13 +51,3 @@ inline constexpr std::string_view kTrigger = "Trigger";
 inline constexpr std::string_view kProtenBar = "ProtenBar";
 
 }  // namespace ih::tags
-
-// ---- The reception desk ----------------------------------------------------------------------
-
-namespace ih::keys {
-
-// Translation terms of the desk: a customer waits for the player's sale; staff comes at level 2.
-inline constexpr std::string_view kTermCustomerWaiting = "Customer are Waiting Membership";
-inline constexpr std::string_view kTermHireStaffLevel = "You can Hire Staf At Level 2";
-
-}  // namespace ih::keys

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/core_keys.h"
 #include "core/game_manager.h"
+#include "decoration/decoration_keys.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 
@@ -36,7 +38,7 @@ void GymName::OnStart() {
 }
 
 void GymName::RestoreName() {
-  const std::string stored = GetWorld().Settings()->GetString("GymName", "");
+  const std::string stored = GetWorld().Settings()->GetString(keys::GymName, "");
   // The store is a file outside the game's hands; the sign only ever shows what could be typed.
   const std::string shown = SanitizeTyped(stored, kMaxNameLength);
   if (shown != stored)
@@ -46,7 +48,7 @@ void GymName::RestoreName() {
 }
 
 void GymName::RestoreLogo() {
-  int stored = GetWorld().Settings()->GetInt("Logo", 0);
+  int stored = GetWorld().Settings()->GetInt(keys::Logo, 0);
   // A damaged store must not pick a logo that does not exist; logo 0 is the one a new gym has.
   if (stored < 0 || stored > kLastLogo) {
     GetWorld().GetLog().Line("Logo " + std::to_string(stored) + " in the store is not a logo from 0 to " +
@@ -79,7 +81,7 @@ void GymName::NamePanelActive() {
 }
 
 bool GymName::ComputerSwitchedOn() const {
-  return GetWorld().Settings()->GetInt("computerscreen", 0) == 1;
+  return GetWorld().Settings()->GetInt(keys::Computerscreen, 0) == 1;
 }
 
 // ---- The flight ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ui_button.h"
+#include "decoration/decoration_keys.h"
 #include "decoration/gym_name.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -24,7 +25,7 @@ void GymName::UpdateDisplayText() {
   const std::string name = SanitizeTyped(inputField->text, kMaxNameLength);
   inputField->text = name;
   if (displayText) displayText->SetText(name);
-  GetWorld().Settings()->SetString("GymName", name);
+  GetWorld().Settings()->SetString(keys::GymName, name);
   Show(LogoButton);
 }
 
@@ -55,7 +56,7 @@ void GymName::upBtn() {
   }
   GetWorld().GetLog().Line("counter = " + std::to_string(counter));
   ShowLogo();
-  GetWorld().Settings()->SetInt("Logo", counter);
+  GetWorld().Settings()->SetInt(keys::Logo, counter);
 }
 
 void GymName::DownBtn() {
@@ -66,7 +67,7 @@ void GymName::DownBtn() {
     return;
   }
   --counter;
-  GetWorld().Settings()->SetInt("Logo", counter);
+  GetWorld().Settings()->SetInt(keys::Logo, counter);
   ShowLogo();
   GetWorld().GetLog().Line("counter = " + std::to_string(counter));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/core_keys.h"
 #include "core/ui_button.h"
 #include "platform/app/app_services.h"
 #include "platform/core/world.h"
@@ -17,7 +18,7 @@ constexpr int kNewGameCash = 5000;
 void MenuManager::OnStart() {
   // The pause panel's way back leaves the time held; the menu always runs at normal speed.
   GetWorld().GetTime().SetTimeScale(1.0f);
-  firstInstall = GetWorld().Settings()->GetInt("FirstInstal", 0);
+  firstInstall = GetWorld().Settings()->GetInt(keys::FirstInstal, 0);
   GetWorld().GetLog().Line("firstInstall" + std::to_string(firstInstall));
   if (ContinueBtn) ContinueBtn->GetObject().SetActive(firstInstall == 1);
   GetWorld().App().SetSleepTimeout(AppServices::kNeverSleep);
@@ -54,7 +55,7 @@ void MenuManager::StartNewGame() {
   GetWorld().LoadScene("GamePlay");
   SettingsStore& store = *GetWorld().Settings();
   store.DeleteAll();
-  store.SetInt("cash", kNewGameCash);
+  store.SetInt(keys::Cash, kNewGameCash);
 }
 
 void MenuManager::Fields(FieldVisitor& v) {

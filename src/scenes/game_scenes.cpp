@@ -24,9 +24,9 @@ const SceneKit& Kit() {
   return kit;
 }
 
-SceneBuilder FromFile(std::filesystem::path file) {
-  return [file = std::move(file)](World& world, std::string& error) {
-    SceneLoader loader(Kit().components, Kit().operations);
+SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path file) {
+  return [assetsDir = std::move(assetsDir), file = std::move(file)](World& world, std::string& error) {
+    SceneLoader loader(Kit().components, Kit().operations, assetsDir);
     if (!loader.Load(world, file, error)) return false;
     // What no single field can say: routes checked against the volumes they must pass.
     if (std::string fault = CheckCustomerRoutes(world); !fault.empty()) {
@@ -50,8 +50,8 @@ std::filesystem::path DefaultAssetsDirectory() {
 }
 
 void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir) {
-  world.RegisterScene("MainMenu", FromFile(assetsDir / "scenes" / "MainMenu.json"));
-  world.RegisterScene("GamePlay", FromFile(assetsDir / "scenes" / "GamePlay.json"));
+  world.RegisterScene("MainMenu", FromFile(assetsDir, assetsDir / "scenes" / "MainMenu.json"));
+  world.RegisterScene("GamePlay", FromFile(assetsDir, assetsDir / "scenes" / "GamePlay.json"));
 }
 
 }  // namespace ih

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/json_field_reader.h"
+#include "scenes/scene_templates.h"
 
 namespace ih {
 
@@ -25,6 +26,7 @@ struct PendingClick {
 struct BuildState {
   World& world;
   const ComponentRegistry& components;
+  TemplateExpander& templates;
   std::vector<PendingRef> refs;
   std::vector<PendingClick> clicks;
   std::vector<Object*> made;
@@ -115,14 +117,17 @@ bool MakeComponent(BuildState& state, const json& node, Object& object, const st
   return true;
 }
 
-const char* const kObjectKeys[] = {"name",     "tag",      "active", "template",   "survive",
-                                   "position", "rotation", "scale",  "components", "children"};
+// "$from" is the template an object was placed from (scene_templates.h), for messages.
+const char* const kObjectKeys[] = {"name",     "tag",   "active",     "template", "survive", "position",
+                                   "rotation", "scale", "components", "children", "$from"};
 
 bool MakeObject(BuildState& state, const json& node, Object* parent, const std::string& where) {
   if (!node.is_object() || !node.contains("name") || !node["name"].is_string())
     return state.Fail(where, "an object needs a \"name\"");
   const std::string name = node["name"].get<std::string>();
-  const std::string place = "object '" + name + "'";
+  std::string place = "object '" + name + "'";
+  if (node.contains("$from") && node["$from"].is_string())
+    place += " (from " + node["$from"].get<std::string>() + ")";
   for (const auto& [key, value] : node.items())
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
       return state.Fail(place, "unknown key \"" + key + "\"");
@@ -179,8 +184,15 @@ bool LoadFile(BuildState& state, const std::filesystem::path& path, int depth) {
   }
   if (data.contains("objects")) {
     if (!data["objects"].is_array()) return state.Fail("objects", "must be a list");
-    for (const json& object : data["objects"])
-      if (!MakeObject(state, object, nullptr, "objects")) return false;
+    for (const json& object : data["objects"]) {
+      json placed;
+      std::string fault;
+      if (!state.templates.Expand(object, state.file, placed, fault)) {
+        if (state.error.empty()) state.error = fault;
+        return false;
+      }
+      if (!MakeObject(state, placed, nullptr, "objects")) return false;
+    }
   }
   state.file = previous;
   return true;
@@ -243,7 +255,8 @@ bool BindAll(BuildState& state, const ButtonOperations& operations) {
       return state.Fail(click.where, fault);
     ClickAction action = (*binder)(*target, click.index);
     if (!action) return state.Fail(click.where, "'" + click.target + "' cannot run \"" + click.call + "\"");
-    click.button->AddListener(std::move(action));
+    click.button->AddListener(std::move(action),
+                              click.call + " on '" + click.target + "' index " + std::to_string(click.index));
   }
   return true;
 }
@@ -251,7 +264,8 @@ bool BindAll(BuildState& state, const ButtonOperations& operations) {
 }  // namespace
 
 bool SceneLoader::Load(World& world, const std::filesystem::path& file, std::string& error) const {
-  BuildState state{world, components_, {}, {}, {}, file.string(), {}};
+  TemplateExpander templates(components_, assetsDir_.empty() ? file.parent_path() : assetsDir_);
+  BuildState state{world, components_, templates, {}, {}, {}, file.string(), {}};
   if (!LoadFile(state, file, 0) || !BindAll(state, operations_)) {
     error = state.error;
     return false;

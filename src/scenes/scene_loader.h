@@ -5,7 +5,8 @@
 // may have a tag, "active", "template", "survive", "position", "rotation" (degrees), "scale",
 // "components" and "children". A component is {"type": "Name", field: value, ...}; a reference
 // is the name of an object ("Parent/Child" where a name repeats), and a button may carry
-// "onClick": [{"call": "Component.Operation", "target": "ObjectName", "index": 0}].
+// "onClick": [{"call": "Component.Operation", "target": "ObjectName", "index": 0}]. An object
+// written as {"use": "templates/x.json", ...} is placed from a template file (scene_templates.h).
 
 #include <filesystem>
 #include <string>
@@ -18,14 +19,17 @@ namespace ih {
 
 class SceneLoader {
  public:
-  SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations)
-      : components_(components), operations_(operations) {}
+  // Templates ("use") are found under `assetsDir`; left empty, under the scene file's folder.
+  SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations,
+              std::filesystem::path assetsDir = {})
+      : components_(components), operations_(operations), assetsDir_(std::move(assetsDir)) {}
   // Returns false with a message naming the file, the field and what is wrong.
   bool Load(World& world, const std::filesystem::path& file, std::string& error) const;
 
  private:
   const ComponentRegistry& components_;
   const ButtonOperations& operations_;
+  std::filesystem::path assetsDir_;
 };
 
 }  // namespace ih

@@ -78,6 +78,13 @@ TEST(CommandLine, HelpAndVersionWinOverAnythingElse) {
   EXPECT_EQ(Parse({"--headless", "--version"})->mode, CommandLine::Mode::Version);
 }
 
+TEST(CommandLine, ReadsTheSceneDumpTool) {
+  const auto line = Parse({"--dump-scene", "GamePlay"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->mode, CommandLine::Mode::DumpScene);
+  EXPECT_EQ(line->sceneName, "GamePlay");
+}
+
 TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
   const std::pair<std::vector<std::string_view>, const char*> cases[] = {
       {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
@@ -106,6 +113,9 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
       {{"--ads-rewarded", "sometimes"}, "--ads-rewarded takes ready, empty or error"},
       {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
       {{"--headless", "--headless", "--script", "s"}, "--headless is given twice"},
+      {{"--dump-scene"}, "--dump-scene takes one value and no other option"},
+      {{"--dump-scene", "GamePlay", "--seed", "2"}, "--dump-scene takes one value"},
+      {{"--seed", "2", "--dump-scene", "GamePlay"}, "--dump-scene takes one value"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;
@@ -116,9 +126,10 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
 
 TEST(CommandLine, UsageShowsEveryForm) {
   const std::string usage = Usage();
-  for (const char* part : {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE",
-                           "--help | --version", "--frame-time S", "--ads-interstitial", "--ads-rewarded",
-                           "--screenshot FILE", "--frames N", "--width W --height H", "--offscreen"})
+  for (const char* part :
+       {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE", "--help | --version",
+        "--frame-time S", "--ads-interstitial", "--ads-rewarded", "--screenshot FILE", "--frames N",
+        "--width W --height H", "--offscreen", "--dump-scene NAME"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 
 namespace ih {
 namespace {
@@ -82,6 +83,19 @@ TEST(DumpVisitor, DumpObjectShowsPlacementFamilyAndComponents) {
   EXPECT_NE(printed.find("position (1, 2, 3)"), std::string::npos) << printed;
   EXPECT_NE(printed.find("parent \"Panel\", children none\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("  Sample (disabled)\n    count = 3\n"), std::string::npos) << printed;
+}
+
+TEST(DumpVisitor, DumpObjectSaysWhatAButtonsClicksRun) {
+  World world;
+  auto& button = world.Create("Close").Add<Button>();
+  button.AddListener([] {}, "Object.Hide on 'Panel' index 0");
+  button.AddListener([] {});
+  std::ostringstream out;
+  DumpObject(button.GetObject(), out);
+  EXPECT_NE(out.str().find("    click runs Object.Hide on 'Panel' index 0\n"
+                           "    click runs a listener added by the game\n"),
+            std::string::npos)
+      << out.str();
 }
 
 }  // namespace

@@ -18,8 +18,16 @@ class Button : public ComponentOf<Button> {
   bool interactable = true;
   std::string label;  // what the button says when it has no text child; for the front end
 
-  void AddListener(ClickAction action) { listeners_.push_back(std::move(action)); }
-  void RemoveAllListeners() { listeners_.clear(); }
+  // `what` says what the click does, for `dump`; the scene's bindings give their call.
+  void AddListener(ClickAction action, std::string what = "a listener added by the game") {
+    listeners_.push_back(std::move(action));
+    listenerNames_.push_back(std::move(what));
+  }
+  void RemoveAllListeners() {
+    listeners_.clear();
+    listenerNames_.clear();
+  }
+  const std::vector<std::string>& ListenerNames() const { return listenerNames_; }
   bool CanClick() const { return interactable && IsActiveAndEnabled(); }
   // Returns whether the click ran.
   bool Click();
@@ -30,6 +38,7 @@ class Button : public ComponentOf<Button> {
 
  private:
   std::vector<ClickAction> listeners_;
+  std::vector<std::string> listenerNames_;
 };
 
 }  // namespace ih

@@ -1,0 +1,67 @@
+#include "platform/core/field_description.h"
+
+namespace ih {
+
+namespace {
+
+using Kind = FieldDescription::Kind;
+
+class DescribingVisitor final : public FieldVisitor {
+ public:
+  explicit DescribingVisitor(std::vector<FieldDescription>& top) { open_.push_back(&top); }
+
+  using FieldVisitor::Visit;
+  void Visit(std::string_view name, int&) override { Add(name, Kind::Integer); }
+  void Visit(std::string_view name, float&) override { Add(name, Kind::Number); }
+  void Visit(std::string_view name, bool&) override { Add(name, Kind::Flag); }
+  void Visit(std::string_view name, std::string&) override { Add(name, Kind::Text); }
+  void Visit(std::string_view name, glm::vec2&) override { Add(name, Kind::Vector2); }
+  void Visit(std::string_view name, glm::vec3&) override { Add(name, Kind::Vector3); }
+  void VisitRef(std::string_view name, RefField& field) override {
+    Add(name, Kind::Reference).referenceType = field.typeName;
+  }
+  // One element, so that the element's kind (and a record's fields) can be read.
+  std::size_t BeginList(std::string_view name, std::size_t) override {
+    open_.push_back(&Add(name, Kind::List).parts);
+    return 1;
+  }
+  void EndList() override { open_.pop_back(); }
+  void BeginRecord(std::string_view name) override { open_.push_back(&Add(name, Kind::Record).parts); }
+  void EndRecord() override { open_.pop_back(); }
+  void Rule(const FieldRule& rule) override {
+    if (!open_.back()->empty()) open_.back()->back().rules.push_back(rule);
+  }
+
+ private:
+  FieldDescription& Add(std::string_view name, Kind kind) {
+    std::vector<FieldDescription>& level = *open_.back();
+    level.push_back(FieldDescription{std::string(name), kind, "Object", {}, {}});
+    return level.back();
+  }
+
+  // The field lists being filled: the component's, then any open record's or list's.
+  std::vector<std::vector<FieldDescription>*> open_;
+};
+
+}  // namespace
+
+const FieldDescription* FieldDescription::Part(std::string_view partName) const {
+  for (const FieldDescription& part : parts)
+    if (part.name == partName) return &part;
+  return nullptr;
+}
+
+const FieldRule* FieldDescription::FindRule(FieldRule::Kind ruleKind) const {
+  for (const FieldRule& rule : rules)
+    if (rule.kind == ruleKind) return &rule;
+  return nullptr;
+}
+
+std::vector<FieldDescription> DescribeFields(Component& component) {
+  std::vector<FieldDescription> fields;
+  DescribingVisitor visitor(fields);
+  component.Fields(visitor);
+  return fields;
+}
+
+}  // namespace ih
