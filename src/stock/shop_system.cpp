@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -18,10 +19,9 @@ void ShopSystem::OnStart() {
   if (MateLockIndex.size() < MatePosition.size()) MateLockIndex.resize(MatePosition.size(), 0);
   for (std::size_t entry = 0; entry < OtherItem.size(); ++entry) GetValueFref(static_cast<int>(entry));
   const SettingsStore& store = *GetWorld().Settings();
-  totalBuy = store.GetInt(keys::kEquipmentTotalBuy, 0);
-  MatetotalBuy = store.GetInt(keys::kMateTotalBuy, 0);
-  CustomerSpwnTimer =
-      SaneCustomerInterval(store.GetFloat(keys::kCustomerSpwnTimer, kDefaultCustomerInterval));
+  totalBuy = store.GetInt(keys::EquipmentTotalBuy, 0);
+  MatetotalBuy = store.GetInt(keys::MateTotalBuy, 0);
+  CustomerSpwnTimer = SaneCustomerInterval(store.GetFloat(keys::CustomerSpwnTimer, kDefaultCustomerInterval));
   SpwanCustomer();
 }
 

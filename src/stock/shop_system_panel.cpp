@@ -123,7 +123,7 @@ void ShopSystem::BuyMats(GameManager& gm, const OtherItems& item) {
     lock = 1;
     Install(item, MatePosition[static_cast<std::size_t>(i)]);
     store.SetInt(keys::EquipmentPositionIndex(kMatEntry, i), 1);
-    store.SetInt(keys::kMateTotalBuy, MatetotalBuy);
+    store.SetInt(keys::MateTotalBuy, MatetotalBuy);
   }
   Show(gm.uiPanel.BuySuccessfull);
 }
@@ -145,7 +145,7 @@ void ShopSystem::BuyEquipment(GameManager& gm, const OtherItems& item) {
     lock = 1;
     Install(item, SpwanPosition[static_cast<std::size_t>(i)]);
     store.SetInt(keys::EquipmentPositionIndex(Index, i), 1);
-    store.SetInt(keys::kEquipmentTotalBuy, totalBuy);
+    store.SetInt(keys::EquipmentTotalBuy, totalBuy);
   }
   Show(gm.uiPanel.BuySuccessfull);
 }
