@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "desktop/ui/ui_paint.h"
+#include "desktop/ui/ui_portraits.h"
 #include "desktop/ui/ui_text.h"
 
 namespace ih::desktop {
@@ -148,6 +149,7 @@ void DrawSprite(ImDrawList& draw, const Image& image, const ScreenRect& rect, co
       return;
     }
   }
+  if (DrawPortrait(draw, image, rect)) return;
   Plate(draw, image, rect, context);
 }
 
