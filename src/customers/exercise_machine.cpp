@@ -23,11 +23,20 @@ namespace ih {
 
 namespace {
 
-// The first animator on the place or below it, depth first.
-Animator* FindAnimator(Object& object) {
+bool IsPosedCopy(const Object& object, const std::vector<Ref<Object>>& posed) {
+  for (const Ref<Object>& copy : posed)
+    if (copy.Get() == &object) return true;
+  return false;
+}
+
+// The first animator on the place or below it, depth first. The posed copies carry their
+// characters' own animators (a workout loop, no "Play" or "Defalt"), so they are passed over
+// wherever the scene lists them among the place's parts.
+Animator* FindAnimator(Object& object, const std::vector<Ref<Object>>& posed) {
+  if (IsPosedCopy(object, posed)) return nullptr;
   if (auto* animator = object.Get<Animator>()) return animator;
   for (Object* child : object.Children())
-    if (Animator* found = FindAnimator(*child)) return found;
+    if (Animator* found = FindAnimator(*child, posed)) return found;
   return nullptr;
 }
 
@@ -53,7 +62,7 @@ void ExerciseMachine::OnCreate() {
 void ExerciseMachine::OnStart() {
   time = kWorkoutSeconds;
   if (!IsMachine) return;
-  Anim = FindAnimator(GetObject());
+  Anim = FindAnimator(GetObject(), PrefabObject);
   if (material.empty()) return;
   if (auto shared = GetWorld().Materials().Find(material)) shared->color = glm::vec3(1.0f);
 }

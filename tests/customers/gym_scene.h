@@ -297,9 +297,14 @@ class GymScene {
       machine.Health = options_.startHealth;
       machine.IsMachine = true;
       machine.material = "machine";
+      // The posed copies come first among the place's parts, each with its character's own
+      // animator, as the scene's exercise place template has them.
+      for (int c = 0; c < options_.posedCopies; ++c) {
+        Object& posed = Hidden(w, "Posed" + std::to_string(c), &place);
+        posed.Add<Animator>().states = {"run"};
+        machine.PrefabObject.emplace_back(&posed);
+      }
       w.Create("Model", &place).Add<Animator>().states = {"Defalt", "Play"};
-      for (int c = 0; c < options_.posedCopies; ++c)
-        machine.PrefabObject.emplace_back(&Hidden(w, "Posed" + std::to_string(c), &place));
       machine.Partical = &Hidden(w, "Partical", &place);
       machine.MachincImage = &Hidden(w, "MachincImage", &place);
       machine.RepairSound = &w.Create("RepairSound", &place).Add<AudioSource>();
