@@ -49,14 +49,24 @@ bool PathMover::IsFinished() const {
 // ---- Activation ------------------------------------------------------------------------------
 
 void PathMover::OnEnable() {
+  // Parts added to the object since the last look are found again.
+  parts_.found = false;
   // A pause outlasts hiding and showing: only Resume ends it.
   if (startOnEnable && run_.state == MoverState::Off) StartMoving();
 }
 
 // ---- Walking ---------------------------------------------------------------------------------
 
+void PathMover::FindParts() const {
+  if (parts_.found) return;
+  parts_.found = true;
+  parts_.agent = GetObject().Get<NavigationAgent>();
+  parts_.animator = GetObject().Get<Animator>();
+}
+
 bool PathMover::HeldByAgent() const {
-  const NavigationAgent* agent = GetObject().Get<NavigationAgent>();
+  FindParts();
+  const NavigationAgent* agent = parts_.agent.Get();
   return agent && !agent->IsOn();
 }
 
@@ -143,7 +153,8 @@ void PathMover::Turn(glm::vec3 direction, float seconds) {
 // ---- The walk on the animator ----------------------------------------------------------------
 
 void PathMover::ShowWalking() {
-  Animator* animator = GetObject().Get<Animator>();
+  FindParts();
+  Animator* animator = parts_.animator.Get();
   if (!animator || (!animator->HasState(kWalkState) && !animator->HasState(kIdleState))) return;
   const bool walking = IsMoving() && !HeldByAgent();
   const Shown wanted = walking ? Shown::Walking : Shown::Standing;

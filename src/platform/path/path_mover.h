@@ -17,6 +17,9 @@
 
 namespace ih {
 
+class Animator;
+class NavigationAgent;
+
 enum class MoverState { Off, Running, Paused };
 
 class PathMover : public ComponentOf<PathMover> {
@@ -52,6 +55,7 @@ class PathMover : public ComponentOf<PathMover> {
   std::unique_ptr<Component> Clone() const override {
     auto copy = std::make_unique<PathMover>(*this);
     copy->run_ = {};
+    copy->parts_ = {};
     return copy;
   }
 
@@ -71,6 +75,9 @@ class PathMover : public ComponentOf<PathMover> {
 
  private:
   bool HeldByAgent() const;
+  // The agent and the animator on the mover's object, looked up once: every customer asks
+  // for them every frame.
+  void FindParts() const;
   // Walks `distance` along the route and returns the level direction of the last step taken.
   glm::vec3 Walk(const WaypointPath& route, float distance);
   void Turn(glm::vec3 direction, float seconds);
@@ -85,7 +92,13 @@ class PathMover : public ComponentOf<PathMover> {
     int next = 0;
     Shown shown = Shown::Nothing;
   };
+  struct Parts {
+    bool found = false;
+    Ref<NavigationAgent> agent;
+    Ref<Animator> animator;
+  };
   Run run_;
+  mutable Parts parts_;
 };
 
 }  // namespace ih
