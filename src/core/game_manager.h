@@ -7,6 +7,7 @@
 //   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
 //   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
 //   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
+//   game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
 
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ class GameManager : public ComponentOf<GameManager> {
   void DropObject();
   void PlaceShopItem();
   void GarbageRemoveButton();
+  void SparyBottleOffOn();
+  void SprayBtn();
+  void RepairMachine();
 
   void Fields(FieldVisitor& v) override;
 

@@ -9,6 +9,11 @@
 #include "core/item_box.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
+#include "customers/changing_room.h"
+#include "customers/customer.h"
+#include "customers/customer_manager.h"
+#include "customers/exercise_machine.h"
+#include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "menu/menu_manager.h"
@@ -59,6 +64,11 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<trigger>();
   r.Register<Identifier>();
   r.Register<ItemBox>();
+  r.Register<CustomerManager>();
+  r.Register<Customer>();
+  r.Register<ChangingRoom>();
+  r.Register<ExerciseMachine>();
+  r.Register<MemberShipController>();
 }
 
 }  // namespace
