@@ -8,6 +8,7 @@
 #include "app/run_support.h"
 #include "app/scene_dump.h"
 #include "app/window_run.h"
+#include "customers/gym_invariants.h"
 #include "scenes/game_scenes.h"
 
 namespace ih {
@@ -27,6 +28,8 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitUnreadable;
   }
   ScriptRunner runner(*session, out, line.frameTime);
+  GymInvariants invariants(session->GetWorld());
+  if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   return ReportRun(line.script, runner.Run(script), out, err);
 }
 

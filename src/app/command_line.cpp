@@ -132,9 +132,10 @@ constexpr std::array kValueOptions{
 };
 
 // Options that take no value.
-constexpr std::array<std::pair<std::string_view, Use>, 2> kFlags{{
+constexpr std::array<std::pair<std::string_view, Use>, 3> kFlags{{
     {"--headless", Use::Headless},
     {"--offscreen", Use::Window},
+    {"--check-invariants", Use::Any},
 }};
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -172,6 +173,8 @@ bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& give
     error = "--frames and --script do not go together: the screenshot follows one or the other";
   } else if (!screenshot && given.contains("--frame-time")) {
     error = "--frame-time is only for --headless runs and screenshots";
+  } else if (line.checkInvariants && line.script.empty()) {
+    error = "--check-invariants needs --script FILE: it checks the frames a script plays";
   }
   return error.empty();
 }
@@ -234,6 +237,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     if (IsFlag(arg)) {
       if (arg == "--headless") line.mode = CommandLine::Mode::Headless;
       if (arg == "--offscreen") line.offscreen = true;
+      if (arg == "--check-invariants") line.checkInvariants = true;
       continue;
     }
     const ValueOption* option = FindValueOption(arg);
@@ -263,6 +267,7 @@ std::string Usage() {
          "      draw N frames (default 1), or play the script, then write the picture as a PNG;\n"
          "      off screen when there is no display. Exit codes as for --headless\n"
          "  ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]\n"
+         "           [--check-invariants]\n"
          "      play a script without a window; exit 0 when every expect held, 1 at the first\n"
          "      that failed, 2 when the script or the game's data cannot be read\n"
          "  ironhall --dump-scene NAME\n"
@@ -280,6 +285,9 @@ std::string Usage() {
          "  --width W, --height H\n"
          "                      the window's size in pixels, 64 to 8192 (default 1280x720)\n"
          "  --offscreen         draw without a display, with SDL's offscreen video driver\n"
+         "  --check-invariants  check the gym's own rules after every frame of the script (path\n"
+         "                      locks, customers on their way, nobody stuck, objects bounded);\n"
+         "                      the first broken one fails the run with exit 1 and its frame\n"
          "  --ads-interstitial ready|empty|error\n"
          "  --ads-rewarded ready|empty|error\n"
          "                      what the simulated ad network does with that ad type (default ready)\n"

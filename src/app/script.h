@@ -48,7 +48,11 @@ enum class CommandKind {
   ExpectLog,
   ExpectCount,
   ExpectScene,
+  ExpectField,
 };
+
+// How an expectation compares a number: `=`, `>=` or `<=`.
+enum class Comparison { Equal, AtLeast, AtMost };
 
 // One checked command. Only the arguments its kind takes are filled.
 struct ScriptCommand {
@@ -56,9 +60,12 @@ struct ScriptCommand {
   std::string text;  // the command as written, without its comment, for the run's echo
   CommandKind kind = CommandKind::Frames;
   std::string name;      // object, scene, settings key, tag, key name or log line
-  std::string expected;  // expected text, term or stored value as written; the text of `type`
+  std::string expected;  // expected text, term, stored or field value as written; the text of `type`
+  std::string field;     // expect field: COMPONENT.FIELD, with [i] and .member below it
   int number = 0;        // frames, cash, count, level or points
-  float seconds = 0.0f;  // wait, move, hold
+  Comparison comparison = Comparison::Equal;  // expect count and expect field
+  float seconds = 0.0f;                       // wait, move, hold; the time an `until` allows
+  bool until = false;    // `until CONDITION SECONDS`: run frames until the expectation holds
   glm::vec2 axes{0.0f};  // move (joystick) and look (delta)
   SettingValue value;    // set
   AdType adType = AdType::Interstitial;

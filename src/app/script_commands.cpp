@@ -52,6 +52,29 @@ bool ExpectEquals(const Words& words, std::size_t at, std::string& error) {
   return true;
 }
 
+// `=`, `>=` or `<=`, for the expectations that compare numbers.
+bool ReadComparison(const Words& words, std::size_t at, Comparison& comparison, std::string& error) {
+  const std::string& word = words[at];
+  if (word == "=") {
+    comparison = Comparison::Equal;
+  } else if (word == ">=") {
+    comparison = Comparison::AtLeast;
+  } else if (word == "<=") {
+    comparison = Comparison::AtMost;
+  } else {
+    return Fail(error, "expected \"=\", \">=\" or \"<=\" where \"" + word + "\" stands");
+  }
+  return true;
+}
+
+// COMPONENT.FIELD: a component's type name, a dot, and the field as `dump` names it.
+bool ReadFieldPath(const std::string& word, std::string& error) {
+  const std::size_t dot = word.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == word.size())
+    return Fail(error, "\"" + word + "\" is not COMPONENT.FIELD (such as Customer.IsRegister)");
+  return true;
+}
+
 // ---- The commands ----------------------------------------------------------------------------
 
 bool ParseName(const Words& w, ScriptCommand& c, std::string&) {
@@ -176,8 +199,9 @@ constexpr std::array kExpectRules{
     ExpectRule{"level", CommandKind::ExpectLevel, 4, "expect level = N"},
     ExpectRule{"points", CommandKind::ExpectPoints, 4, "expect points = N"},
     ExpectRule{"log", CommandKind::ExpectLog, 3, "expect log \"LINE\""},
-    ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG = N"},
+    ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG =|>=|<= N"},
     ExpectRule{"scene", CommandKind::ExpectScene, 3, "expect scene NAME"},
+    ExpectRule{"field", CommandKind::ExpectField, 6, "expect field NAME COMPONENT.FIELD =|>=|<= VALUE"},
 };
 
 bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
@@ -194,7 +218,12 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       return ExpectEquals(w, 2, error) && ReadInteger(w[3], c.number, error);
     case CommandKind::ExpectCount:
       c.name = w[2];
-      return ExpectEquals(w, 3, error) && ReadCount(w[4], c.number, error);
+      return ReadComparison(w, 3, c.comparison, error) && ReadCount(w[4], c.number, error);
+    case CommandKind::ExpectField:
+      c.name = w[2];
+      c.field = w[3];
+      c.expected = w[5];
+      return ReadFieldPath(w[3], error) && ReadComparison(w, 4, c.comparison, error);
     case CommandKind::ExpectText:
     case CommandKind::ExpectTerm:
     case CommandKind::ExpectKey:
@@ -205,6 +234,22 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       c.name = w[2];
       return true;
   }
+}
+
+// `until CONDITION SECONDS`: CONDITION is any expectation written without its `expect`.
+bool ParseUntil(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() < 3)
+    return Fail(error, "expected: until CONDITION SECONDS, such as: until shown MemberShipPanel 60");
+  Words condition{"expect"};
+  condition.insert(condition.end(), w.begin() + 1, w.end() - 1);
+  if (!ParseExpect(condition, c, error)) {
+    constexpr std::string_view kExpectForm = "expected: expect ";
+    if (error.starts_with(kExpectForm))
+      error = "expected: until " + error.substr(kExpectForm.size()) + " SECONDS";
+    return false;
+  }
+  c.until = true;
+  return ReadSeconds(w.back(), c.seconds, error);
 }
 
 // ---- The command table -----------------------------------------------------------------------
@@ -237,6 +282,7 @@ constexpr std::array kCommandRules{
     CommandRule{"restart", CommandKind::Restart, 0, ParseRestart, "restart [LOCALE]"},
     CommandRule{"call", CommandKind::Call, 0, ParseCall, "call NAME Component.Operation [INDEX]"},
     CommandRule{"expect", CommandKind::ExpectShown, 0, ParseExpect, "expect ..."},
+    CommandRule{"until", CommandKind::ExpectShown, 0, ParseUntil, "until CONDITION SECONDS"},
 };
 
 }  // namespace

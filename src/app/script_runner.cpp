@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/number_text.h"
+
 namespace ih {
 
 ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, float frameTime)
@@ -47,7 +49,7 @@ void ScriptRunner::PrintNewLogLines() {
 // ---- Dispatch --------------------------------------------------------------------------------
 
 CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
-  if (c.IsExpect()) return CheckExpectation(session_, c);
+  if (c.IsExpect()) return c.until ? RunUntil(c) : CheckExpectation(session_, c);
   FrameInput input;
   switch (c.kind) {
     case CommandKind::Scene:
@@ -107,14 +109,34 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
     if (!world.SceneError().empty())
       return CommandOutcome::Unreadable("scene \"" + world.SceneName() +
                                         "\" cannot be loaded: " + world.SceneError());
+    if (CommandOutcome checked = CheckFrame(); !checked.ok()) return checked;
   }
   return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::CheckFrame() {
+  if (!frameCheck_) return CommandOutcome::Ok();
+  std::string fault = frameCheck_();
+  if (fault.empty()) return CommandOutcome::Ok();
+  return CommandOutcome::Failed("the gym broke one of its rules at " + fault);
+}
+
+CommandOutcome ScriptRunner::RunUntil(const ScriptCommand& c) {
+  // The condition is checked before the first frame, so one that already holds runs none.
+  const long long limit = FramesFor(c.seconds);
+  CommandOutcome outcome = CheckExpectation(session_, c);
+  for (long long frame = 0; frame < limit && !outcome.ok(); ++frame) {
+    if (CommandOutcome ran = RunFrames(1, FrameInput{}); !ran.ok()) return ran;
+    outcome = CheckExpectation(session_, c);
+  }
+  if (outcome.ok() || outcome.code != kExitFailed) return outcome;
+  return CommandOutcome::Failed("still not so after " + FormatFloat(c.seconds) + " s: " + outcome.message);
 }
 
 CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   std::string error;
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
-  return CommandOutcome::Ok();
+  return CheckFrame();
 }
 
 CommandOutcome ScriptRunner::Restart(const std::string& locale) {

@@ -9,6 +9,7 @@
 // line says where. Exit code 2 is kept for what cannot be read: a scene that fails to load,
 // and a settings store that refuses writes.
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -46,9 +47,17 @@ class ScriptRunner {
   RunResult Run(const Script& script);
   CommandOutcome Execute(const ScriptCommand& command);
 
+  // A check run after every frame the script plays; what it returns, when not empty, fails
+  // the command that ran the frame.
+  using FrameCheck = std::function<std::string()>;
+  void SetFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+
  private:
   // Frames (script_runner.cpp).
   CommandOutcome RunFrames(long long count, const FrameInput& input);
+  CommandOutcome CheckFrame();
+  // Runs frames until the expectation holds, for at most its seconds.
+  CommandOutcome RunUntil(const ScriptCommand& command);
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
   CommandOutcome Restart(const std::string& locale);
@@ -71,6 +80,7 @@ class ScriptRunner {
   GameSession& session_;
   std::ostream& out_;
   float frameTime_;
+  FrameCheck frameCheck_;
   bool quitNoted_ = false;
   std::size_t printedLogLines_ = 0;
 };

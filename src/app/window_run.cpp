@@ -6,6 +6,7 @@
 #include "app/exit_codes.h"
 #include "app/game_session.h"
 #include "app/run_support.h"
+#include "customers/gym_invariants.h"
 #include "desktop/desktop_app.h"
 #include "desktop/device_locales.h"
 #include "desktop/gl_window.h"
@@ -87,6 +88,8 @@ int ScreenshotAfterFrames(desktop::DesktopApp& app, const CommandLine& line, std
 int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const Script& script,
                           const CommandLine& line, std::ostream& out, std::ostream& err) {
   ScriptRunner runner(session, out, line.frameTime);
+  GymInvariants invariants(session.GetWorld());
+  if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   const int result = ReportRun(line.script, runner.Run(script), out, err);
   // The picture shows where the script stopped, passed or not: that is what one wants to see.
   app.CaptureNextFrame();

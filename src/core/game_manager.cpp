@@ -136,11 +136,8 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("buildingPanel", buildingPanel);
   v.Visit("LoadingCam", LoadingCam);
   v.Visit("sparyPartical", sparyPartical);
-  v.Rule(rules::Optional("the spray cloud of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("SparyObject", SparyObject);
   v.Visit("sprayBottle", sprayBottle);
-  v.Rule(rules::Optional(
-      "the bottle in the player's hand, for the spray bottle and machine repair, which no scene has yet"));
   v.Visit("InventeryStore", InventeryStore);
   v.Visit("AdloadingOBJ", AdloadingOBJ);
   v.Visit("isloadingAd", isloadingAd);
@@ -158,7 +155,6 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Rule(rules::Optional("the purchase point the player last stood at, set at run time"));
   v.Visit("IsSprayPick", IsSprayPick);
   v.Visit("spraysound", spraysound);
-  v.Rule(rules::Optional("the spray sound of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("Level", Level);
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("Point", Point);

@@ -9,6 +9,7 @@
 //   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
 //   game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
 //                              the overlay timer, ResetAds, Adloading, LoadAdmob
+//   game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
 
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ class GameManager : public ComponentOf<GameManager> {
   void DropObject();
   void PlaceShopItem();
   void GarbageRemoveButton();
+  void SparyBottleOffOn();
+  void SprayBtn();
+  void RepairMachine();
 
   // The loading overlay. Anything that earns the player an interstitial on a count (the
   // reception desk's every 22nd arrival, the protein shop's every 17th press) calls

@@ -75,8 +75,9 @@ void BuyProteinShop(GameManager& gm) {
   // The ad manager lives only if the menu scene made it.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   ShowTutorialMessage(gm, kShopOpenedTerm);
-  // The customer manager sends the protein shop's first customer on its way here once
-  // customers exist; after a restart the protein shop does it at its own start.
+  // The protein shop's first customer (CustomerManager::ProtenCustomer) is sent from here once
+  // the protein shop serves its customers: until then one would stand at the bar for good, with
+  // nobody to sell to it. After a restart the protein shop sends it at its own start.
 }
 
 }  // namespace

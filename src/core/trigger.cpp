@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "customers/exercise_machine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/object_effects.h"
 #include "stock/protenshop.h"
@@ -100,7 +101,9 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
     Hide(buttons.DropBtn);
   } else if (name == names::Spray) {
     SwitchHighlight(other, true);
-    if (!gm.IsPickup && !gm.IsSprayPick) Show(buttons.sprayBottleBtn);
+    // With the bottle in hand the same button puts it back, so it is offered then too: a player
+    // who walked off with the bottle can always return it here.
+    if (!gm.IsPickup) Show(buttons.sprayBottleBtn);
   } else if (name == names::AdvertiseBoard) {
     Show(buttons.BoardBannerApplyBtn);
     // The paint inventory takes this board as the target of its advert once it exists.
@@ -143,8 +146,10 @@ void trigger::StayAtWall(GameManager& gm, Object& other) {
 void trigger::StayAtMachine(GameManager& gm, Object& other) {
   // The spray works on any machine next to the player, damaged or not.
   gm.CustomerObject = &other;
-  // Once exercise machines exist, a damaged one is remembered in MachineObjects here and
-  // offers the repair button.
+  const auto* machine = other.Get<ExerciseMachine>();
+  if (!machine || !machine->IsDamage) return;
+  gm.MachineObjects = &other;
+  Show(gm.uiButton.RepairButton);
 }
 
 // ---- Exit handler ----------------------------------------------------------------------------

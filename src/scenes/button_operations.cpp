@@ -6,10 +6,12 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manger.h"
+#include "customers/membership_controller.h"
 #include "decoration/gym_name.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -23,9 +25,19 @@ ButtonOperations::ButtonOperations() {
   Add("GameManager.PickUp", &GameManager::PickUp);
   Add("GameManager.DropObject", &GameManager::DropObject);
   Add("GameManager.GarbageRemoveButton", &GameManager::GarbageRemoveButton);
+  Add("GameManager.SparyBottleOffOn", &GameManager::SparyBottleOffOn);
+  Add("GameManager.SprayBtn", &GameManager::SprayBtn);
+  Add("GameManager.RepairMachine", &GameManager::RepairMachine);
   Add("GarbageManager.windowBtn", &GarbageManager::windowBtn);
   Add("GarbageManager.TrushBtn", &GarbageManager::TrushBtn);
   Add("GarbageManager.DustinOnOffBtn", &GarbageManager::DustinOnOffBtn);
+  Add("ShopSystem.Itembtn", &ShopSystem::Itembtn);
+  Add("ShopSystem.up", &ShopSystem::up);
+  Add("ShopSystem.Down", &ShopSystem::Down);
+  Add("ShopSystem.Buy_Confrim", &ShopSystem::Buy_Confrim);
+  Add("MemberShipController.SaveButton", &MemberShipController::SaveButton);
+  Add("MemberShipController.HireStaff", &MemberShipController::HireStaff);
+  Add("MemberShipController.StaffFire", &MemberShipController::StaffFire);
   Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);
   Add("UIManger.computerOnBtn", &UIManger::computerOnBtn);
   Add("UIManger.ComputerMenuBtn", &UIManger::ComputerMenuBtn);

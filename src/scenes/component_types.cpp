@@ -10,6 +10,11 @@
 #include "core/item_box.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
+#include "customers/changing_room.h"
+#include "customers/customer.h"
+#include "customers/customer_manager.h"
+#include "customers/exercise_machine.h"
+#include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "menu/languagechange.h"
@@ -71,6 +76,11 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<trigger>();
   r.Register<Identifier>();
   r.Register<ItemBox>();
+  r.Register<CustomerManager>();
+  r.Register<Customer>();
+  r.Register<ChangingRoom>();
+  r.Register<ExerciseMachine>();
+  r.Register<MemberShipController>();
 }
 
 }  // namespace

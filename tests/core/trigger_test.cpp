@@ -66,7 +66,7 @@ const SensorRow kRows[] = {
   {"shelf with a box only stood next to", "Trigger", "shelf", 0, Dirt::kNone, kOfferedBox, "", "ObjectPlaceButton", false, Target::kNone, kUntouched, ""},
   {"spray place", "Trigger", "spray", 0, Dirt::kNone, kFree, "", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
   {"spray place while carrying", "Trigger", "spray", 0, Dirt::kNone, kCarryingBox, "", "", true, Target::kNone, kUntouched, ""},
-  {"spray place with the bottle in hand", "Trigger", "spray", 0, Dirt::kNone, kSprayInHand, "sprayBottleBtn", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
+  {"spray place coming back with the bottle in hand", "Trigger", "spray", 0, Dirt::kNone, kSprayInHand, "", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
   {"advertising board", "Trigger", "AdvertiseBoard", 0, Dirt::kNone, kFree, "", "BoardBannerApplyBtn", false, Target::kNone, kUntouched, ""},
   {"trash container while carrying", "Trigger", "TrushBin", 0, Dirt::kNone, kCarryingBag, "", "TrushBinBtn", true, Target::kNone, kUntouched, ""},
   {"trash container empty-handed", "Trigger", "TrushBin", 0, Dirt::kNone, kFree, "", "", false, Target::kNone, kUntouched, ""},

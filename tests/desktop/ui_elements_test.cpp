@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The UI knows images by the look their sprite declares, never by the sprite's name.
 TEST(UiElements, ImagesStopPressesByTheirDeclaredLookNotTheirName) {
   AssetCatalogue assets;
-  assets.sprites["menu_card"] = SpriteLook{"", "panel", glm::vec3(0.2f, 0.3f, 0.5f)};
-  assets.sprites["panel"] = SpriteLook{"", "flat", glm::vec3(0.0f)};
+  assets.sprites["menu_card"] = SpriteLook{"", "panel", glm::vec3(0.2f, 0.3f, 0.5f), {}};
+  assets.sprites["panel"] = SpriteLook{"", "flat", glm::vec3(0.0f), {}};
   World world;
   world.SetAssets(&assets);
   world.Build([&](World& w) {

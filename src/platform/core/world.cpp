@@ -124,6 +124,7 @@ void World::Enter(Component& component) {
   }
   if (component.enabled_ && !component.enableDelivered_ && object.ActiveInScene() && !object.destroyed_) {
     component.enableDelivered_ = true;
+    if (!component.started_) startsPending_ = true;
     component.OnEnable();
   }
 }
@@ -211,6 +212,10 @@ void World::RunInput(const FrameInput& input) {
 }
 
 void World::RunStarts() {
+  // Only a component enabled since the last pass can be waiting for its start; most frames
+  // have none, and a pass over every component of a crowded gym is not free.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (component.started_ || !component.enableDelivered_ || component.GetObject().destroyed_) continue;
@@ -246,6 +251,8 @@ void World::RunTimers() {
 // ---- Freeing ---------------------------------------------------------------------------------
 
 void World::FreeDestroyed() {
+  // Most frames destroy nothing: no pass over every object and component is needed then.
+  if (destroyed_.empty()) return;
   while (!destroyed_.empty()) {
     std::vector<Object*> roots;
     roots.swap(destroyed_);

@@ -134,6 +134,7 @@ class World {
   std::function<void()> platformEvents_;
   std::function<void()> beforeSceneLoad_;
   bool building_ = false;
+  bool startsPending_ = false;  // a component was enabled that has not started yet
   bool loadPending_ = false;
   std::uint64_t nextCreationOrder_ = 0;
   double physicsDebt_ = 0.0;
