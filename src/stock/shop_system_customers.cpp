@@ -39,13 +39,11 @@ void ShopSystem::RequestEquipmentCustomer() {
 void ShopSystem::RequestMatCustomer() {
   CustomerManager* spawner = CustomerManager::_CM.Get();
   if (!spawner) return;
-  bool anyMat = false;
-  for (int lock : MateLockIndex) anyMat = anyMat || lock == 1;
-  if (!anyMat) return;
-  // How many mats stand does not limit which of the ten mat paths is used.
-  for (int path = CustomerManager::kFirstMatPath;
-       path < CustomerManager::kFirstMatPath + CustomerManager::kMatPlaces; ++path) {
-    if (!spawner->HasPath(path) || spawner->IsLocked(path)) continue;
+  // Only a path whose mat stands: a customer sent to an empty mat place finds no place to work
+  // out at, walks back out and never frees its path, so that path would be lost for the run.
+  for (std::size_t k = 0; k < MateLockIndex.size() && k < CustomerManager::kMatPlaces; ++k) {
+    const int path = CustomerManager::kFirstMatPath + static_cast<int>(k);
+    if (MateLockIndex[k] != 1 || !spawner->HasPath(path) || spawner->IsLocked(path)) continue;
     spawner->MembershipCustomer(path);
     return;
   }

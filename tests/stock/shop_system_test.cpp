@@ -218,12 +218,25 @@ TEST_F(ShopSystemTest, RequestsAlternateBetweenEquipmentAndMatsOnTheLowestFreePa
   Start();
   Seconds(5.1f);  // equipment
   EXPECT_EQ(LockedPaths(), (std::vector<int>{0}));
-  Seconds(2.0f);  // mats: any of the ten mat paths, the lowest free first
+  Seconds(2.0f);  // mats: the path of the one mat that stands
   EXPECT_EQ(LockedPaths(), (std::vector<int>{0, 32}));
   Seconds(2.0f);  // equipment: path 0 is busy, so position 1
   EXPECT_EQ(LockedPaths(), (std::vector<int>{0, 1, 32}));
-  Seconds(2.0f);
-  EXPECT_EQ(LockedPaths(), (std::vector<int>{0, 1, 32, 33}));
+  Seconds(2.0f);  // mats: the one mat is busy, and no customer goes to a place with no mat
+  EXPECT_EQ(LockedPaths(), (std::vector<int>{0, 1, 32}));
+}
+
+TEST_F(ShopSystemTest, AMatRequestGoesOnlyToAPlaceWhereAMatStands) {
+  store.SetInt("EquipmentPositionIndex20", 1);
+  store.SetInt("EquipmentPositionIndex22", 1);
+  store.SetFloat("CustomerSpwnTimer", 2.0f);
+  Start();
+  Seconds(7.1f);  // the first mat tick
+  EXPECT_EQ(LockedPaths(), (std::vector<int>{32}));
+  Seconds(4.0f);  // the next: mat position 1 has no mat, so its path 33 is passed over
+  EXPECT_EQ(LockedPaths(), (std::vector<int>{32, 34}));
+  Seconds(4.0f);
+  EXPECT_EQ(LockedPaths(), (std::vector<int>{32, 34}));
 }
 
 TEST_F(ShopSystemTest, OnlyMatsBoughtLeavesEveryEquipmentTickEmpty) {
