@@ -231,9 +231,8 @@ void MemberShipController::CallAd() {
 }
 
 void MemberShipController::RequestInterstitial() {
-  // The loading overlay that announces an interstitial is the game manager's ad pacing, which
-  // the game does not have yet. Until it does, the count still runs and starts over at every
-  // 22nd arrival, so the pacing works from the first arrival once the overlay exists.
+  // The game manager's loading overlay announces the interstitial and asks for it.
+  GameManager::GM->loadadNotification();
 }
 
 // ---- Fields ----------------------------------------------------------------------------------

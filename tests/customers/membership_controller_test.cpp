@@ -460,6 +460,13 @@ TEST_F(MemberShipControllerTest, EveryTwentySecondArrivalStartsTheCountOver) {
     d.desk->CallAd();
     if (arrival == 21 || arrival == 22 || arrival == 43 || arrival == 44 || arrival == 45)
       counts.push_back(d.desk->counter);
+    // The 22nd arrival puts up the loading overlay that asks for the interstitial.
+    if (arrival == 21) {
+      EXPECT_FALSE(GameManager::GM->isloadingAd);
+    }
+    if (arrival == 22) {
+      EXPECT_TRUE(GameManager::GM->isloadingAd);
+    }
   }
   EXPECT_EQ(counts, (std::vector<int>{21, 0, 21, 0, 1}));
 }
