@@ -45,6 +45,10 @@ enum class CommandKind {
   ExpectLog,
   ExpectCount,
   ExpectScene,
+  ExpectNear,
+  ExpectFar,
+  ExpectPressable,
+  ExpectUnpressable,
 };
 
 // One checked command. Only the arguments its kind takes are filled.
@@ -53,9 +57,10 @@ struct ScriptCommand {
   std::string text;  // the command as written, without its comment, for the run's echo
   CommandKind kind = CommandKind::Frames;
   std::string name;      // object, scene, settings key, tag, key name or log line
-  std::string expected;  // expected text, term or stored value as written; the text of `type`
+  std::string expected;  // expected text, term or stored value as written; the text of `type`;
+                         // the other object of `expect near` and `expect far`
   int number = 0;        // frames, cash, count, level or points
-  float seconds = 0.0f;  // wait, move, hold
+  float seconds = 0.0f;  // wait, move, hold; the metres of `expect near` and `expect far`
   glm::vec2 axes{0.0f};  // move (joystick) and look (delta)
   SettingValue value;    // set
   AdType adType = AdType::Interstitial;

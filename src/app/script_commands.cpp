@@ -149,6 +149,10 @@ constexpr std::array kExpectRules{
     ExpectRule{"log", CommandKind::ExpectLog, 3, "expect log \"LINE\""},
     ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG = N"},
     ExpectRule{"scene", CommandKind::ExpectScene, 3, "expect scene NAME"},
+    ExpectRule{"pressable", CommandKind::ExpectPressable, 3, "expect pressable NAME"},
+    ExpectRule{"unpressable", CommandKind::ExpectUnpressable, 3, "expect unpressable NAME"},
+    ExpectRule{"near", CommandKind::ExpectNear, 5, "expect near NAME OTHER METRES"},
+    ExpectRule{"far", CommandKind::ExpectFar, 5, "expect far NAME OTHER METRES"},
 };
 
 bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
@@ -172,6 +176,14 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       c.name = w[2];
       c.expected = w[4];
       return ExpectEquals(w, 3, error);
+    case CommandKind::ExpectNear:
+    case CommandKind::ExpectFar:
+      c.name = w[2];
+      c.expected = w[3];
+      if (!ParseFloat(w[4], c.seconds) || !(c.seconds >= 0.0f) || c.seconds > kMaxScriptSeconds)
+        return Fail(error,
+                    "\"" + w[4] + "\" is not a number of metres from 0 to " + FormatFloat(kMaxScriptSeconds));
+      return true;
     default:
       c.name = w[2];
       return true;

@@ -75,4 +75,8 @@ class ScriptRunner {
 // Checks one expect command against the session (script_expect.cpp).
 CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& command);
 
+// Why a press of the button on this object would not land now (hidden, switched off, not
+// interactable, under an open modal panel, under an ad); empty when it would.
+std::string WhyNotPressable(GameSession& session, const Object& object);
+
 }  // namespace ih

@@ -17,6 +17,8 @@ namespace {
 constexpr float kThrowSeconds = 1.0f;
 // The bag is nudged forward and up from the carry point so it lands just in front of the player.
 constexpr float kBagImpulse = 1.0f;
+// How far a trash bag reaches from its centre, to keep it off the walls as it drops.
+constexpr float kBagReach = 0.3f;
 }  // namespace
 
 void GarbageManager::TrushBtn() {
@@ -32,7 +34,11 @@ void GarbageManager::TrushBtn() {
   for (const auto& component : item->Components())
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(false);
   if (auto* body = item->Get<Rigidbody>()) body->isKinematic = true;
-  if (ui) Hide(ui->uiButton.TrushBtn);
+  if (ui) {
+    Hide(ui->uiButton.TrushBtn);
+    // The bin cannot be put away with an item on its way in; the button comes back with Cleantrush.
+    Hide(ui->uiButton.DustbinDeactiveBtn);
+  }
   Show(Trush.TrushParent);
 
   const bool firstClean = !garbage->isDestroy;
@@ -74,8 +80,9 @@ void GarbageManager::GenratetrushBage() {
   Hide(Trush.TrushCap);
   if (!Trush.trushBagPrefab) return;
   GameManager* ui = Ui();
-  const Object* drop = ui && ui->PickObjectPosition ? ui->PickObjectPosition.Get() : &GetObject();
-  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop->Position(), glm::quat(1, 0, 0, 0));
+  // The bag drops from the carry point, but never beyond a wall the player faces.
+  const glm::vec3 drop = ui ? ui->ReleasePoint(kBagReach) : GetObject().Position();
+  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop, glm::quat(1, 0, 0, 0));
   const Object* camera = ui && ui->FPSCamera ? ui->FPSCamera.Get() : nullptr;
   if (auto* body = bag.Get<Rigidbody>(); body && camera) {
     body->AddImpulse(camera->Forward() * kBagImpulse);
@@ -84,7 +91,8 @@ void GarbageManager::GenratetrushBage() {
 }
 
 void GarbageManager::DustinOnOffBtn() {
-  if (!Trush.DustBin) return;
+  // During a throw the bin is busy; putting it away then would bring it back a second later.
+  if (!Trush.DustBin || Trush.IsTrushPick) return;
   GameManager* ui = Ui();
   if (Trush.DustBin->ActiveSelf()) {
     Hide(Trush.DustBin);

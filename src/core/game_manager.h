@@ -95,6 +95,14 @@ class GameManager : public ComponentOf<GameManager> {
   void PlaceShopItem();
   void GarbageRemoveButton();
 
+  // Where something of this radius held at the carry anchor can be let go: the anchor itself,
+  // or, when a wall stands between the player's eye and the anchor (the anchor reaches 0.9 ahead,
+  // further than the player stands from a wall), the furthest point before the wall, so nothing
+  // dropped lands on the far side of it.
+  glm::vec3 ReleasePoint(float radius);
+  // Whether the game is paused: the pause panel is up and the game's time held.
+  bool Paused() const { return pausedState_.paused; }
+
   void Fields(FieldVisitor& v) override;
 
  protected:
@@ -106,6 +114,17 @@ class GameManager : public ComponentOf<GameManager> {
   void ContinueGame();
   void ShowProgress();
   void OpenBrandingButtons();
+  void Pause();
+  void Resume();
+
+  // What pausing hid, so that resuming gives back only that: a pause during the gym naming or
+  // a wipe keeps the player and the stick as that left them.
+  struct PausedState {
+    bool paused = false;
+    bool playerShown = true;
+    bool joystickShown = true;
+  };
+  PausedState pausedState_;
 };
 
 }  // namespace ih

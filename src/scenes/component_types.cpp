@@ -22,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 #include "stock/protenshop.h"
 #include "stock/shop_system.h"
 
@@ -37,6 +38,8 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<InputField>();
   r.Register<RectLayout>();
   r.Register<AutoHide>();
+  r.Register<UiLayer>();
+  r.Register<ModalPanel>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
   RegisterPhysicsComponents(r);

@@ -1,6 +1,7 @@
 #include "desktop/ui/ui_elements.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/ui/button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih::desktop {
 
@@ -20,15 +22,17 @@ struct Collector {
   glm::vec2 window;
   float scale;
   float minButtonPixels;
+  std::optional<int> topModal;
   std::vector<UiElement>& out;
 
-  void Visit(Object& object) const {
+  void Visit(Object& object, int layer) const {
     if (object.IsDestroyed() || !object.ActiveInScene()) return;
-    if (const RectLayout* layout = EnabledWidget<RectLayout>(object)) Add(object, *layout);
-    for (Object* child : object.Children()) Visit(*child);
+    if (const UiLayer* own = object.Get<UiLayer>()) layer = own->order;
+    if (const RectLayout* layout = EnabledWidget<RectLayout>(object)) Add(object, *layout, layer);
+    for (Object* child : object.Children()) Visit(*child, layer);
   }
 
-  void Add(Object& object, const RectLayout& layout) const {
+  void Add(Object& object, const RectLayout& layout, int layer) const {
     const Image* image = EnabledWidget<Image>(object);
     const bool button = EnabledWidget<Button>(object) != nullptr;
     const bool field = EnabledWidget<InputField>(object) != nullptr;
@@ -38,6 +42,8 @@ struct Collector {
     element.rect = LayoutRect(object, window, scale);
     element.stretched = layout.stretch;
     element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
+    element.layer = layer;
+    element.blocked = topModal && layer < *topModal;
     if (button) element.rect = AtLeast(element.rect, minButtonPixels);
     out.push_back(element);
   }
@@ -53,15 +59,20 @@ struct Collector {
 std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
                                          float minButtonPixels) {
   std::vector<UiElement> elements;
-  const Collector collector{window, scale, minButtonPixels, elements};
+  const Collector collector{window, scale, minButtonPixels, world.Ui().TopModalOrder(), elements};
+  std::vector<Object*> roots;
   for (const auto& object : world.Objects())
-    if (!object->Parent()) collector.Visit(*object);
+    if (!object->Parent()) roots.push_back(object.get());
+  std::stable_sort(roots.begin(), roots.end(), [](const Object* a, const Object* b) {
+    return UiStack::LayerOrder(*a) < UiStack::LayerOrder(*b);
+  });
+  for (Object* root : roots) collector.Visit(*root, UiStack::LayerOrder(*root));
   return elements;
 }
 
 const UiElement* TopMostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
   const auto top = std::find_if(elements.rbegin(), elements.rend(), [point](const UiElement& element) {
-    return element.takesPointer && element.rect.Contains(point);
+    return element.takesPointer && !element.blocked && element.rect.Contains(point);
   });
   return top == elements.rend() ? nullptr : &*top;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih::desktop {
 
@@ -28,6 +29,10 @@ constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
 // A button label's size in reference pixels, and the least it shrinks to on a small window.
 constexpr float kPlainLabelPixels = 46.0f;
 constexpr float kMinLabelDips = 18.0f;
+// Under an open modal panel the rest of the screen dims, so the player sees what takes input.
+constexpr ImU32 kModalBackdrop = IM_COL32(8, 10, 14, 150);
+// The reason on a greyed button, as a share of its label's size.
+constexpr float kReasonShare = 0.55f;
 
 // One full-screen, borderless, see-through window holds everything, drawn in the tree's order.
 void BeginCanvas(glm::vec2 window) {
@@ -74,8 +79,9 @@ ButtonWords WordsOf(const Button& button) {
   return {button.label, nullptr};
 }
 
+// A button under a modal panel keeps its look: the backdrop over it says it is out of reach.
 ButtonState StateOf(const Button& button, bool hovered, bool held) {
-  if (!button.CanClick()) return ButtonState::Disabled;
+  if (!button.interactable) return ButtonState::Disabled;
   if (held) return ButtonState::Pressed;
   return hovered ? ButtonState::Hovered : ButtonState::Idle;
 }
@@ -108,7 +114,15 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   DrawLabels(draw, labels);
   fades_.BeginFrame(world.GetTime().ScaledTime());
-  for (const UiElement& element : elements) DrawElement(world, element, &element == top, scale);
+  const std::optional<int> modal = world.Ui().TopModalOrder();
+  bool backdropDrawn = false;
+  for (const UiElement& element : elements) {
+    if (modal && !backdropDrawn && element.layer >= *modal) {
+      draw.AddRectFilled(ImVec2(0.0f, 0.0f), paint::ToIm(window), kModalBackdrop);
+      backdropDrawn = true;
+    }
+    DrawElement(world, element, &element == top, scale);
+  }
   fades_.EndFrame();
   const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels()};
   DrawBanner(draw, ads.Banner(), adContext);
@@ -119,6 +133,8 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
 
 bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {
   if (PointOnAds(ads, point, window)) return true;
+  // An open modal panel's backdrop takes every press, so the view does not turn behind it.
+  if (world.Ui().TopModal()) return true;
   const std::vector<UiElement> elements =
       CollectUiElements(world, window, UiScale(window), MinButtonPixels());
   return TopMostAt(elements, point) != nullptr;
@@ -150,7 +166,7 @@ void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop,
   } else if (image) {
     DrawImage(*image, element, scale);
   }
-  if (field) DrawField(*field, element, onTop, scale);
+  if (field) DrawField(*field, element, onTop && !element.blocked, scale);
   if (text && !button) DrawText(*text, element.rect, scale);
   ImGui::PopID();
 }
@@ -196,7 +212,21 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
                 ButtonLabelEdge(state, tint)};
   const ScreenRect room{face.min + glm::vec2(face.size.x * 0.07f, face.size.y * 0.08f),
                         face.size * glm::vec2(0.86f, 0.84f)};
-  DrawTextInRect(draw, words.text, room, look);
+  const std::string reason = button.LockedReason();
+  if (reason.empty()) {
+    DrawTextInRect(draw, words.text, room, look);
+    return;
+  }
+  // A greyed button says why on a second, smaller line.
+  const ScreenRect top{room.min, {room.size.x, room.size.y * 0.6f}};
+  const ScreenRect bottom{{room.min.x, room.min.y + top.size.y}, {room.size.x, room.size.y - top.size.y}};
+  look.pixels = std::min(pixels, top.size.y * 0.9f);
+  look.font = fonts_.Pick(FontWeight::Bold, look.pixels);
+  DrawTextInRect(draw, words.text, top, look);
+  TextLook small = look;
+  small.pixels = std::min(pixels * kReasonShare, bottom.size.y * 0.95f);
+  small.font = fonts_.Pick(FontWeight::Regular, small.pixels);
+  DrawTextInRect(draw, reason, bottom, small);
 }
 
 void UiRenderer::DrawText(const Text& text, const ScreenRect& rect, float scale) const {
@@ -211,7 +241,7 @@ void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onT
   const float pixels = element.rect.size.y * 0.5f;
   const TextFieldLook look{fonts_.Pick(FontWeight::Regular, pixels), pixels,
                            EnabledWidget<Image>(field.GetObject()) == nullptr, scale};
-  const bool active = DrawTextField(field, element.rect, look, onTop || editing);
+  const bool active = DrawTextField(field, element.rect, look, onTop || (editing && !element.blocked));
   if (active)
     editing_ = &field;
   else if (editing)

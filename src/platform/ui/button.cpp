@@ -1,6 +1,24 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+#include "platform/ui/ui_layer.h"
+
 namespace ih {
+
+bool Button::TakesInput() const {
+  return IsActiveAndEnabled() && GetWorld().Ui().TakesInput(GetObject());
+}
+
+bool Button::CanClick() const {
+  return interactable && TakesInput();
+}
+
+std::string Button::LockedReason() const {
+  if (interactable || lockedTerm.empty()) return {};
+  Localization* localization = GetWorld().GetLocalization();
+  return localization ? localization->Text(lockedTerm) : lockedTerm;
+}
 
 bool Button::Click() {
   if (!CanClick()) return false;

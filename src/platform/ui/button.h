@@ -1,6 +1,7 @@
 #pragma once
 // A button: an interactable flag and the operations a click runs, the one the scene binds and
-// any a component adds at run time. A click on a hidden or non-interactable button does nothing.
+// any a component adds at run time. A click on a hidden or non-interactable button does nothing,
+// and neither does one on a button that an open modal panel on a higher layer lies over.
 
 #include <functional>
 #include <string>
@@ -17,6 +18,9 @@ class Button : public ComponentOf<Button> {
   static constexpr const char* kTypeName = "Button";
   bool interactable = true;
   std::string label;  // what the button says when it has no text child; for the front end
+  // A translation term: why the button cannot be pressed yet ("From level 2"), shown on it while
+  // it is not interactable. Empty: a greyed button says nothing more.
+  std::string lockedTerm;
 
   // `what` says what the click does, for `dump`; the scene's bindings give their call.
   void AddListener(ClickAction action, std::string what = "a listener added by the game") {
@@ -28,12 +32,18 @@ class Button : public ComponentOf<Button> {
     listenerNames_.clear();
   }
   const std::vector<std::string>& ListenerNames() const { return listenerNames_; }
-  bool CanClick() const { return interactable && IsActiveAndEnabled(); }
+  bool CanClick() const;
+  // Shown, switched on and not under an open modal panel, whether interactable or not.
+  bool TakesInput() const;
+  // The text of lockedTerm in the current language while the button is not interactable, else
+  // empty.
+  std::string LockedReason() const;
   // Returns whether the click ran.
   bool Click();
   void Fields(FieldVisitor& v) override {
     v.Visit("interactable", interactable);
     v.Visit("label", label);
+    v.Visit("lockedTerm", lockedTerm);
   }
 
  private:
