@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "decoration/gym_name.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 
@@ -32,7 +33,7 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
 }
 
 void TakeCash(GameManager& gm, int amount) {
-  gm.YourCash -= amount;
+  gm.YourCash = SaturatingAdd(gm.YourCash, -amount);
   gm.CashUpdate(gm.YourCash);
 }
 
@@ -52,7 +53,7 @@ void BuyGate(GameManager& gm) {
   Show(gm.BlackImage);
   Show(gm.buildingPanel);
   // Opening the gym is worth a whole level by itself, and its points may add another.
-  ++gm.Level;
+  gm.Level = SaturatingAdd(gm.Level, 1);
   store.SetInt(keys::Level, gm.Level);
   gm.Progress(kPurchasePoints);
 }
