@@ -16,6 +16,7 @@
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
+#include "platform/settings/save_notice.h"
 #include "platform/ui/auto_hide.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,7 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<AutoHide>();
   r.Register<UiLayer>();
   r.Register<ModalPanel>();
+  r.Register<SaveNotice>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
   RegisterPhysicsComponents(r);

@@ -124,8 +124,9 @@ struct NamedLook {
   Look look;
 };
 
-constexpr NamedLook kLooks[] = {{"panel", Panel}, {"bar", Bar},    {"joystick", Joystick}, {"arrow", Arrow},
-                                {"cash", Coin},   {"black", Flat}, {"field", Field}};
+// "notice" looks like a panel but, not being one, lets presses through: strips that inform.
+constexpr NamedLook kLooks[] = {{"panel", Panel}, {"notice", Panel}, {"bar", Bar},    {"joystick", Joystick},
+                                {"arrow", Arrow}, {"cash", Coin},    {"black", Flat}, {"field", Field}};
 
 }  // namespace
 

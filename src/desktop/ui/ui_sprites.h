@@ -1,7 +1,8 @@
 #pragma once
 // The images' looks, drawn from shapes instead of bitmaps so that they stay sharp on every
-// window: the panel, the progress bar, the joystick, the bouncing arrow, the coin, the fade and
-// the text box. An unknown sprite shows as a rounded plate in its tint.
+// window: the panel (and the notice strip, which looks the same), the progress bar, the joystick,
+// the bouncing arrow, the coin, the fade and the text box. An unknown sprite shows as a rounded plate in its
+// tint.
 
 #include <imgui.h>
 #include <glm/glm.hpp>
