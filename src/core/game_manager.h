@@ -90,6 +90,11 @@ class GameManager : public ComponentOf<GameManager> {
   void ComputerMenuBtn(int index);
   void BuyBuilding();
   void BuildingPanelOff();
+  // Standing at a purchase point: it becomes the one the buy button buys, and the button says
+  // what it costs.
+  void OfferPurchase(Object& point);
+  // What the purchase point sells for; 0 for a point that sells nothing.
+  static int PriceAt(const Object& point);
   void PickUp();
   void DropObject();
   void PlaceShopItem();

@@ -1,5 +1,6 @@
 // The gym's two purchases at their purchase points: the gate, which opens the gym and turns a
 // new game into a saved one, and the protein shop. Also the building panel's closing button.
+#include <string>
 #include <string_view>
 
 #include "ads/ads_manager.h"
@@ -80,6 +81,24 @@ void BuyProteinShop(GameManager& gm) {
 }
 
 }  // namespace
+
+int GameManager::PriceAt(const Object& point) {
+  const Identifier* identity = point.Get<Identifier>();
+  if (!identity) return 0;
+  if (identity->ObjectName == names::Gate) return kGatePrice;
+  if (identity->ObjectName == names::Shop) return kShopPrice;
+  return 0;
+}
+
+void GameManager::OfferPurchase(Object& point) {
+  Show(uiButton.BuyBtn);
+  BuildObject = &point;
+  Button* button = uiButton.BuyBtn ? uiButton.BuyBtn->Get<Button>() : nullptr;
+  if (!button) return;
+  const int price = PriceAt(point);
+  const std::string label = price > 0 ? "Buy: " + std::to_string(price) : "Buy";
+  if (button->label != label) button->label = label;
+}
 
 void GameManager::BuyBuilding() {
   const Object* point = BuildObject.Get();

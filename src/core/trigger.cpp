@@ -110,8 +110,7 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
     if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm))
       Show(buttons.ProtenCustomerButton);
   } else if (name == names::Gate || name == names::Shop) {
-    Show(buttons.BuyBtn);
-    gm.BuildObject = &other;
+    gm.OfferPurchase(other);
   } else if (name == names::Shelf) {
     if (!OfferedBoxIsStock(gm)) return;
     Show(buttons.ObjectPlaceButton);

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "core/objective.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
 #include "decoration/advertiser_script.h"
@@ -19,9 +20,11 @@
 #include "platform/settings/save_notice.h"
 #include "platform/ui/auto_hide.h"
 #include "platform/ui/button.h"
+#include "platform/ui/goal_marker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layer.h"
 #include "stock/protenshop.h"
@@ -42,6 +45,8 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<UiLayer>();
   r.Register<ModalPanel>();
   r.Register<SaveNotice>();
+  r.Register<GoalMarker>();
+  r.Register<StackLayout>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
   RegisterPhysicsComponents(r);
@@ -64,6 +69,7 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<trigger>();
   r.Register<Identifier>();
   r.Register<ItemBox>();
+  r.Register<Objective>();
 }
 
 }  // namespace

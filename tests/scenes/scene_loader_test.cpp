@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "core/game_manager.h"
+#include "core/objective.h"
 #include "menu/menu_manager.h"
 #include "platform/i18n/term_check.h"
 #include "platform/i18n/translation_loader.h"
 #include "platform/settings/memory_settings_store.h"
+#include "platform/ui/button.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_loader.h"
@@ -142,7 +144,8 @@ TEST(GameScenes, BothScenesLoadFromTheShippedData) {
 namespace ih::test {
 namespace {
 
-// Every term the scenes carry must have a text in each language.
+// Every term the scenes carry must have a text in each language, and so must the objective
+// line's, which the game sets itself.
 TEST(GameScenes, EveryTermTheScenesCarryIsInBothTables) {
   TranslationTables tables;
   std::string error;
@@ -155,9 +158,13 @@ TEST(GameScenes, EveryTermTheScenesCarryIsInBothTables) {
     RegisterGameScenes(world, DefaultAssetsDirectory());
     ASSERT_TRUE(world.LoadSceneNow(name, error)) << error;
     for (const auto& object : world.Objects())
-      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty())
+      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty()) {
         terms.push_back(text->Term());
+      } else if (auto* button = object->Get<Button>(); button && !button->lockedTerm.empty()) {
+        terms.push_back(button->lockedTerm);
+      }
   }
+  for (const char* term : terms::kObjectiveTerms) terms.emplace_back(term);
   for (const MissingTerm& missing : FindMissingTerms(tables, terms))
     ADD_FAILURE() << missing.language << " lacks \"" << missing.term << "\"";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ui/button.h"
+#include "platform/ui/goal_marker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
@@ -37,20 +38,16 @@ struct Collector {
     const bool button = EnabledWidget<Button>(object) != nullptr;
     const bool field = EnabledWidget<InputField>(object) != nullptr;
     if (!image && !button && !field && !EnabledWidget<Text>(object)) return;
+    // Goal markers are placed by their target in the world, not by their layout.
+    if (EnabledWidget<GoalMarker>(object)) return;
     UiElement element;
     element.object = &object;
-    element.rect = LayoutRect(object, window, scale);
+    element.rect = LayoutRect(object, window, scale, minButtonPixels);
     element.stretched = layout.stretch;
     element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
     element.layer = layer;
     element.blocked = topModal && layer < *topModal;
-    if (button) element.rect = AtLeast(element.rect, minButtonPixels);
     out.push_back(element);
-  }
-
-  static ScreenRect AtLeast(const ScreenRect& rect, float side) {
-    const glm::vec2 size = glm::max(rect.size, glm::vec2(side));
-    return ScreenRect{rect.Center() - size * 0.5f, size};
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "desktop/ui/ui_ads.h"
 #include "desktop/ui/ui_button_look.h"
+#include "desktop/ui/ui_marker.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_sprites.h"
 #include "desktop/ui/ui_text.h"
@@ -97,14 +98,15 @@ void UiRenderer::Init(float density) {
   style.Colors[ImGuiCol_NavHighlight] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-float UiRenderer::MinButtonPixels() const {
-  return kMinButtonDips * density_;
+float UiRenderer::MinButtonPixels(glm::vec2 window) const {
+  return kMinButtonDips * density_ * SmallWindowShare(window);
 }
 
 void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
                       const std::vector<ScreenLabel>& labels) {
   const float scale = UiScale(window);
-  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels());
+  small_ = SmallWindowShare(window);
+  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels(window));
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
   if (ads.IsShowing()) editing_.Reset();
@@ -113,6 +115,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
   BeginCanvas(window);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   DrawLabels(draw, labels);
+  DrawGoalMarkers(draw, world, window, scale, ImGui::GetTime());
   fades_.BeginFrame(world.GetTime().ScaledTime());
   const std::optional<int> modal = world.Ui().TopModalOrder();
   bool backdropDrawn = false;
@@ -124,7 +127,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
     DrawElement(world, element, &element == top, scale);
   }
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels()};
+  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels(window)};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
@@ -136,7 +139,7 @@ bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, 
   // An open modal panel's backdrop takes every press, so the view does not turn behind it.
   if (world.Ui().TopModal()) return true;
   const std::vector<UiElement> elements =
-      CollectUiElements(world, window, UiScale(window), MinButtonPixels());
+      CollectUiElements(world, window, UiScale(window), MinButtonPixels(window));
   return TopMostAt(elements, point) != nullptr;
 }
 
@@ -205,7 +208,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   // A label of its own size follows the scene; a plain label fills the face, but no more than a
   // title's size, so a big square button does not shout.
   const float plain =
-      std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_));
+      std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_ * small_));
   const float wanted = words.style ? words.style->fontSize * scale : plain;
   const float pixels = std::min(wanted, face.size.y * 0.7f);
   TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,
