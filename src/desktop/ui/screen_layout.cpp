@@ -15,8 +15,8 @@ float UiScale(glm::vec2 window, float userScale) {
   return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight) * userScale;
 }
 
-float SmallWindowShare(glm::vec2 window) {
-  return std::clamp(std::min(window.x / kSmallestWidth, window.y / kSmallestHeight), 0.0f, 1.0f);
+float MinButtonPixels(glm::vec2 window, float density) {
+  return std::min(kMinButtonDips * density, kMaxButtonFloor * UiScale(window));
 }
 
 namespace {

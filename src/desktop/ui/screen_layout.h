@@ -2,8 +2,9 @@
 // Where a widget lands on a screen of any size. Layouts are written in reference pixels of a
 // 1920x1080 screen; they scale by the smaller of the two ratios, so nothing is cut off, while
 // anchors follow the parent's real rectangle, so corner widgets stay in their corners. Buttons
-// never shrink below what a thumb can hit, except on windows smaller than the smallest phone
-// (640x360), where everything shrinks together so the game still fits.
+// never shrink below what a thumb can hit, but that floor is itself held to the layout's own
+// scale, so the layout keeps its proportions on dense phone screens and small windows alike
+// (below 640x360 everything simply shrinks together).
 
 #include <optional>
 
@@ -15,9 +16,11 @@ namespace ih::desktop {
 
 inline constexpr float kReferenceWidth = 1920.0f;
 inline constexpr float kReferenceHeight = 1080.0f;
-// The smallest phone screen laid out at full thumb size.
-inline constexpr float kSmallestWidth = 640.0f;
-inline constexpr float kSmallestHeight = 360.0f;
+// A thumb needs about this much, in device-independent pixels, to hit a button surely.
+inline constexpr float kMinButtonDips = 48.0f;
+// ... but no button is made taller for it than this many reference pixels, scaled as the layout
+// is: the layouts space their rows 108 reference pixels apart.
+inline constexpr float kMaxButtonFloor = 97.0f;
 
 struct ScreenRect {
   glm::vec2 min{0.0f};  // top-left, in window pixels, y down
@@ -35,8 +38,9 @@ struct ScreenRect {
 // Reference pixels to window pixels for this window, times the player's UI scale.
 float UiScale(glm::vec2 window, float userScale = 1.0f);
 
-// How much of a thumb-sized minimum this window affords: 1 from 640x360 up, less below it.
-float SmallWindowShare(glm::vec2 window);
+// The smallest side of a button in window pixels, for a display of `density` pixels per
+// device-independent pixel.
+float MinButtonPixels(glm::vec2 window, float density);
 
 // The object's rectangle, through its parents' layouts; the screen for an object without one.
 // Anchors are given with y up (0 bottom, 1 top), as designers place things. A button comes out

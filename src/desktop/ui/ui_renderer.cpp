@@ -22,8 +22,6 @@ namespace ih::desktop {
 
 namespace {
 
-// A thumb needs about this much, in device-independent pixels, to hit a button surely.
-constexpr float kMinButtonDips = 48.0f;
 constexpr const char* kCanvasName = "##IronHallUi";
 constexpr std::string_view kFadeSprite = "black";
 constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
@@ -99,13 +97,14 @@ void UiRenderer::Init(float density) {
 }
 
 float UiRenderer::MinButtonPixels(glm::vec2 window) const {
-  return kMinButtonDips * density_ * SmallWindowShare(window);
+  return desktop::MinButtonPixels(window, density_);
 }
 
 void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
                       const std::vector<ScreenLabel>& labels) {
   const float scale = UiScale(window);
-  small_ = SmallWindowShare(window);
+  // A label never smaller than a thumb's button affords, held to the same share of the height.
+  labelFloor_ = std::min(kMinLabelDips * density_, MinButtonPixels(window) * kMinLabelDips / kMinButtonDips);
   const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels(window));
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
@@ -118,7 +117,9 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
   DrawGoalMarkers(draw, world, window, scale, ImGui::GetTime());
   fades_.BeginFrame(world.GetTime().ScaledTime());
   const std::optional<int> modal = world.Ui().TopModalOrder();
-  bool backdropDrawn = false;
+  const Object* topPanel = world.Ui().TopModal();
+  const ModalPanel* panel = topPanel ? topPanel->Get<ModalPanel>() : nullptr;
+  bool backdropDrawn = !panel || !panel->backdrop;
   for (const UiElement& element : elements) {
     if (modal && !backdropDrawn && element.layer >= *modal) {
       draw.AddRectFilled(ImVec2(0.0f, 0.0f), paint::ToIm(window), kModalBackdrop);
@@ -207,8 +208,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   if (words.text.empty()) return;
   // A label of its own size follows the scene; a plain label fills the face, but no more than a
   // title's size, so a big square button does not shout.
-  const float plain =
-      std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_ * small_));
+  const float plain = std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, labelFloor_));
   const float wanted = words.style ? words.style->fontSize * scale : plain;
   const float pixels = std::min(wanted, face.size.y * 0.7f);
   TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,

@@ -41,8 +41,7 @@ class UiRenderer {
   // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
   // thumb; zero when it is let go.
   void SetStickDeflection(glm::vec2 deflection) { stick_ = deflection; }
-  // The smallest side of a button in window pixels: 48 device-independent pixels, shrinking
-  // with windows smaller than the smallest phone.
+  // The smallest side of a button in window pixels (screen_layout.h's rule at this density).
   float MinButtonPixels(glm::vec2 window) const;
 
  private:
@@ -55,7 +54,7 @@ class UiRenderer {
   bool PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
 
   float density_ = 1.0f;
-  float small_ = 1.0f;  // SmallWindowShare of the window being drawn
+  float labelFloor_ = 18.0f;  // the smallest label, in pixels, on the window being drawn
   UiFonts fonts_;
   glm::vec2 stick_{0.0f};
   FadeClock fades_;

@@ -17,6 +17,10 @@ void UiLayer::OnCreate() {
   GetWorld().Ui().AddLayer(*this);
 }
 
+void ModalPanel::Fields(FieldVisitor& v) {
+  v.Visit("backdrop", backdrop);
+}
+
 void ModalPanel::OnEnable() {
   GetWorld().Ui().Opened(*this);
 }

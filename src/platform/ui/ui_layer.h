@@ -33,6 +33,11 @@ class UiLayer : public ComponentOf<UiLayer> {
 class ModalPanel : public ComponentOf<ModalPanel> {
  public:
   static constexpr const char* kTypeName = "ModalPanel";
+  // The rest of the screen dims while it is open, to show it is out of reach; a panel whose
+  // point is what lies behind it (the naming, in front of the sign) keeps the view clear.
+  bool backdrop = true;
+
+  void Fields(FieldVisitor& v) override;
 
  protected:
   void OnEnable() override;
