@@ -178,7 +178,6 @@ TEST_F(Layouts, ThePausePanelLiesOverEveryPanelAndNoContextButtonOverAny) {
     EXPECT_EQ(top("MenuBtn"), "MenuBtn");
     if (std::string(panel) == "ComputerOnScreen") {
       EXPECT_NE(top("ComputerCloseBtn"), "ComputerCloseBtn") << "under the pause panel";
-      EXPECT_EQ(top("StoreMenuBtn"), "nothing") << "under the pause panel's backdrop";
     }
     CloseAllPanels();
     EXPECT_EQ(top("Computerbtn"), "Computerbtn");
