@@ -65,8 +65,9 @@ Object* NearestDirt(World& world, const GameManager& gm, bool (*wanted)(const Ga
 bool IsLyingBag(const Garbage& garbage) {
   return garbage.IsTrushBag;
 }
+// Not yet cleaned: an item on its way into the dustbin is done with.
 bool IsStartingDirt(const Garbage& garbage) {
-  return !garbage.IsRough && !garbage.IsTrushBag;
+  return !garbage.IsRough && !garbage.IsTrushBag && !garbage.isDestroy;
 }
 
 }  // namespace

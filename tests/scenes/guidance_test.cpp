@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_manager.h"
@@ -41,12 +42,16 @@ TEST(Guidance, TheContainerMarkerPointsAtTheContainerWhicheverWayThePlayerTurns)
   ASSERT_EQ(goal->target, world.Find("TrushBin"));
 
   const glm::vec3 container = goal->target->Position() + glm::vec3(0.0f, goal->height, 0.0f);
+  const float aspect = 16.0f / 9.0f;
   int onScreen = 0, offScreen = 0;
   for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
     SCOPED_TRACE("facing " + std::to_string(int(yaw)) + " degrees");
     gm->FPSPlayer->SetRotation(EulerDegrees({0.0f, yaw, 0.0f}));
     const Object& eye = *gm->FPSCamera;
-    const MarkerPlacement placed = PlaceMarker(world, 16.0f / 9.0f, container, ScreenMargins{});
+    const std::optional<MarkerView> view = ViewOf(world, aspect);
+    ASSERT_TRUE(view);
+    const MarkerPlacement placed =
+        PlaceMarker(*view, goal->target->Position(), goal->height, ScreenMargins{});
     const glm::vec3 toward = container - eye.Position();
     const float right = glm::dot(toward, eye.Right());
     if (placed.onScreen) {

@@ -1,6 +1,8 @@
 #include "desktop/ui/ui_marker.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/ui_elements.h"
@@ -23,7 +25,8 @@ glm::vec2 Rotated(glm::vec2 v, float angle) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// A round plate with an arrowhead on it pointing along `angle`, nudged outward in time.
+// A round plate with an arrow on it pointing along `angle`, nudged outward in time: a long head
+// on a shaft, so which way it points reads at a glance whatever the angle.
 void DrawEdgeArrow(ImDrawList& draw, glm::vec2 centre, float size, float angle, glm::vec3 tint, float scale,
                    double seconds) {
   const float radius = size * 0.5f;
@@ -32,10 +35,13 @@ void DrawEdgeArrow(ImDrawList& draw, glm::vec2 centre, float size, float angle, 
   const glm::vec3 colour = kArrowColour * tint;
   draw.AddCircleFilled(paint::ToIm(at), radius, paint::Rgba(glm::vec3(0.0f), 0.45f), 40);
   draw.AddCircle(paint::ToIm(at), radius, paint::Rgba(colour, 0.9f), 40, std::max(1.5f, 4.0f * scale));
-  const ImVec2 tip = paint::ToIm(at + Rotated({radius * 0.7f, 0.0f}, angle));
-  const ImVec2 left = paint::ToIm(at + Rotated({-radius * 0.45f, -radius * 0.5f}, angle));
-  const ImVec2 right = paint::ToIm(at + Rotated({-radius * 0.45f, radius * 0.5f}, angle));
-  draw.AddTriangleFilled(tip, left, right, paint::Rgba(colour));
+  auto point = [&](float x, float y) { return paint::ToIm(at + Rotated({x * radius, y * radius}, angle)); };
+  // Clockwise on screen, as ImGui's filled shapes want their points.
+  const std::array<ImVec2, 3> head{point(0.78f, 0.0f), point(0.05f, 0.52f), point(0.05f, -0.52f)};
+  const std::array<ImVec2, 4> shaft{point(0.1f, 0.2f), point(-0.68f, 0.2f), point(-0.68f, -0.2f),
+                                    point(0.1f, -0.2f)};
+  draw.AddConvexPolyFilled(head.data(), int(head.size()), paint::Rgba(colour));
+  draw.AddConvexPolyFilled(shaft.data(), int(shaft.size()), paint::Rgba(colour));
 }
 
 }  // namespace
@@ -50,8 +56,9 @@ void DrawGoalMarkers(ImDrawList& draw, const World& world, glm::vec2 window, flo
     if (!marker || !marker->target || !image) continue;
     const RectLayout* layout = object->Get<RectLayout>();
     const glm::vec2 size = (layout ? layout->size : glm::vec2(100.0f)) * scale;
-    const glm::vec3 above = marker->target->Position() + glm::vec3(0.0f, marker->height, 0.0f);
-    const MarkerPlacement placed = PlaceMarker(world, aspect, above, kMargins);
+    const std::optional<MarkerView> view = ViewOf(world, aspect);
+    if (!view) return;
+    const MarkerPlacement placed = PlaceMarker(*view, marker->target->Position(), marker->height, kMargins);
     const glm::vec2 point = placed.point * window;
     if (placed.onScreen) {
       // Its tip just over the goal.

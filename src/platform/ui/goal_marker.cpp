@@ -15,53 +15,79 @@ void GoalMarker::Fields(FieldVisitor& v) {
 }
 
 namespace {
+
 // Nearer than this ahead of the eye a point cannot be placed on the screen.
 constexpr float kNearest = 0.05f;
+
+// The box markers stay in, measured in screen heights from the centre with y down, so both
+// axes count alike; it may sit off centre (a deeper margin at the top).
+struct Box {
+  glm::vec2 low;
+  glm::vec2 high;
+  bool Holds(glm::vec2 at) const {
+    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+  }
+};
+
+// Where a point ahead of the eye lands in those units; nothing for a point not ahead.
+std::optional<glm::vec2> Project(const MarkerView& view, glm::vec3 point) {
+  const glm::vec3 toward = point - view.eye;
+  const float z = glm::dot(toward, view.forward);
+  if (z <= kNearest) return std::nullopt;
+  const float perHeight = 0.5f / std::tan(glm::radians(view.fieldOfView) * 0.5f);
+  return glm::vec2{glm::dot(toward, view.right) / z * perHeight, -glm::dot(toward, view.up) / z * perHeight};
+}
+
+glm::vec2 ToScreen(glm::vec2 at, float aspect) {
+  return {0.5f + at.x / aspect, 0.5f + at.y};
+}
+
 }  // namespace
 
-MarkerPlacement PlaceMarker(glm::vec3 eye, glm::vec3 forward, glm::vec3 up, glm::vec3 right,
-                            float fieldOfView, float aspect, glm::vec3 target, const ScreenMargins& margins) {
-  const glm::vec3 toward = target - eye;
-  const float x = glm::dot(toward, right);
-  const float y = glm::dot(toward, up);
-  const float z = glm::dot(toward, forward);
-  // Measured in screen heights from the centre, y down, so both axes count alike. The box the
-  // marker stays in may sit off centre (a deeper margin at the top).
-  const glm::vec2 low{-aspect * 0.5f + margins.left, -0.5f + margins.top};
-  const glm::vec2 high{aspect * 0.5f - margins.right, 0.5f - margins.bottom};
+MarkerPlacement PlaceMarker(const MarkerView& view, glm::vec3 target, float height,
+                            const ScreenMargins& margins) {
+  const Box box{{-view.aspect * 0.5f + margins.left, -0.5f + margins.top},
+                {view.aspect * 0.5f - margins.right, 0.5f - margins.bottom}};
+  const glm::vec3 over = target + glm::vec3(0.0f, height, 0.0f);
+  const std::optional<glm::vec2> marker = Project(view, over);
+  const std::optional<glm::vec2> base = Project(view, target);
   MarkerPlacement placed;
-  if (z > kNearest) {
-    const float perHeight = 0.5f / std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec2 at{x / z * perHeight, -y / z * perHeight};
-    if (at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) {
-      placed.onScreen = true;
-      placed.point = {0.5f + at.x / aspect, 0.5f + at.y};
-      placed.angle = glm::radians(90.0f);
-      return placed;
-    }
+  placed.angle = glm::radians(90.0f);
+  if (marker && box.Holds(*marker)) {
+    placed.onScreen = true;
+    placed.point = ToScreen(*marker, view.aspect);
+    return placed;
   }
-  // Off screen: toward it across the picture, as seen from the eye, from the middle of the box;
-  // straight down when it is right behind, so the arrow says "turn round".
-  glm::vec2 direction{x, -y};
-  if (glm::length(direction) < 1e-4f) direction = {0.0f, 1.0f};
+  if (base && box.Holds(*base)) {
+    // The goal is in view but the point over it is not (looking down at it): the marker waits at
+    // the margin, straight over the goal.
+    placed.onScreen = true;
+    const glm::vec2 at{marker ? marker->x : base->x, box.low.y};
+    placed.point = ToScreen(glm::clamp(at, box.low, box.high), view.aspect);
+    return placed;
+  }
+  // Off screen: toward it across the picture, as seen from the eye, from the middle of the box.
+  // Behind the player only the side counts: turn that way (straight down, "turn round", when it
+  // is right behind), not look up or down.
+  const glm::vec3 toward = over - view.eye;
+  glm::vec2 direction{glm::dot(toward, view.right), -glm::dot(toward, view.up)};
+  if (glm::dot(toward, view.forward) <= kNearest) direction.y = 0.0f;
+  if (std::abs(direction.x) < 1e-4f && std::abs(direction.y) < 1e-4f) direction = {0.0f, 1.0f};
   direction = glm::normalize(direction);
-  const glm::vec2 middle = (low + high) * 0.5f;
-  const glm::vec2 half = glm::max((high - low) * 0.5f, glm::vec2(0.0f));
+  const glm::vec2 middle = (box.low + box.high) * 0.5f;
+  const glm::vec2 half = glm::max((box.high - box.low) * 0.5f, glm::vec2(0.0f));
   const float stretch = std::min(direction.x != 0.0f ? half.x / std::abs(direction.x) : 1e9f,
                                  direction.y != 0.0f ? half.y / std::abs(direction.y) : 1e9f);
-  const glm::vec2 edge = middle + direction * stretch;
-  placed.point = {0.5f + edge.x / aspect, 0.5f + edge.y};
+  placed.point = ToScreen(middle + direction * stretch, view.aspect);
   placed.angle = std::atan2(direction.y, direction.x);
   return placed;
 }
 
-MarkerPlacement PlaceMarker(const World& world, float aspect, glm::vec3 target,
-                            const ScreenMargins& margins) {
+std::optional<MarkerView> ViewOf(const World& world, float aspect) {
   const Camera* camera = ActiveCamera(world);
-  if (!camera) return PlaceMarker({}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 60.0f, aspect, {0, 0, -1}, margins);
+  if (!camera) return std::nullopt;
   const Object& eye = camera->GetObject();
-  return PlaceMarker(eye.Position(), eye.Forward(), eye.Up(), eye.Right(), camera->fieldOfView, aspect,
-                     target, margins);
+  return MarkerView{eye.Position(), eye.Forward(), eye.Up(), eye.Right(), camera->fieldOfView, aspect};
 }
 
 }  // namespace ih

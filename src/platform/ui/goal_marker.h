@@ -4,6 +4,8 @@
 // the player included). The widget's own RectLayout gives the marker's size, its Image its look;
 // its place comes from the target, through the drawn camera.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/object.h"
@@ -35,13 +37,24 @@ struct MarkerPlacement {
   float angle = 0.0f;  // radians on screen, 0 pointing right, a quarter turn pointing down
 };
 
-// Where the marker for `target` goes for a camera at `eye` looking along `forward` with `up` and
-// `right` (unit length), its vertical field of view in degrees, on a screen `aspect` times as
-// wide as it is high. Both the marker and the arrow keep `margins` inside the edges.
-MarkerPlacement PlaceMarker(glm::vec3 eye, glm::vec3 forward, glm::vec3 up, glm::vec3 right,
-                            float fieldOfView, float aspect, glm::vec3 target, const ScreenMargins& margins);
+// A camera as markers see it: where it is, its unit axes, and its vertical field of view in
+// degrees, on a screen `aspect` times as wide as it is high.
+struct MarkerView {
+  glm::vec3 eye{0.0f};
+  glm::vec3 forward{0.0f, 0.0f, 1.0f};
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
+  glm::vec3 right{1.0f, 0.0f, 0.0f};
+  float fieldOfView = 60.0f;
+  float aspect = 16.0f / 9.0f;
+};
 
-// The same for the drawn camera of `world`; off screen pointing down when no camera is drawn.
-MarkerPlacement PlaceMarker(const World& world, float aspect, glm::vec3 target, const ScreenMargins& margins);
+// Where the marker `height` metres over `target` goes. While the target is in view the marker
+// is too, over it, held inside the margins when the point over it lies beyond them; otherwise an
+// arrow on the edge points toward it. Both keep `margins` inside the edges.
+MarkerPlacement PlaceMarker(const MarkerView& view, glm::vec3 target, float height,
+                            const ScreenMargins& margins);
+
+// The drawn camera of `world`, on a screen of this aspect; empty when no camera is drawn.
+std::optional<MarkerView> ViewOf(const World& world, float aspect);
 
 }  // namespace ih

@@ -13,9 +13,11 @@ constexpr float kAspect = 16.0f / 9.0f;
 constexpr ScreenMargins kNone{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr ScreenMargins kTen{0.1f, 0.1f, 0.1f, 0.1f};
 
-// A camera at the origin looking down +z, y up, x to the right, 60 degrees high.
-MarkerPlacement Place(glm::vec3 target, const ScreenMargins& margins = kTen) {
-  return PlaceMarker({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 60.0f, kAspect, target, margins);
+// A camera at the origin looking down +z, y up, x to the right, 60 degrees high; the marker
+// `height` over the target.
+MarkerPlacement Place(glm::vec3 target, const ScreenMargins& margins = kTen, float height = 0.0f) {
+  const MarkerView view{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 60.0f, kAspect};
+  return PlaceMarker(view, target, height, margins);
 }
 
 struct EdgeCase {
@@ -44,7 +46,8 @@ TEST(GoalMarker, AGoalOutOfViewGetsAnArrowOnTheEdgeTowardIt) {
       {"far to the left", {-100, 0, 1}, 180.0f, {0.1f / kAspect, 0.5f}},
       {"straight behind", {0, 0, -10}, 90.0f, {0.5f, 0.9f}},
       {"behind on the left", {-5, 0, -10}, 180.0f, {0.1f / kAspect, 0.5f}},
-      {"straight overhead", {0, 10, 0.01f}, -90.0f, {0.5f, 0.1f}},
+      {"high overhead, just ahead", {0, 10, 0.5f}, -90.0f, {0.5f, 0.1f}},
+      {"behind and high on the right", {5, 10, -3}, 0.0f, {1.0f - 0.1f / kAspect, 0.5f}},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,6 +69,18 @@ TEST(GoalMarker, AGoalJustOutsideTheMarginsCountsAsOffScreen) {
   EXPECT_FALSE(placed.onScreen);
   EXPECT_NEAR(placed.point.y, 0.22f, 1e-4f) << "the arrow waits below the top margin";
   EXPECT_NEAR(glm::degrees(placed.angle), -90.0f, 1e-3f);
+}
+
+// Looking down at a goal, the point over it can lie above the picture: the marker stays in view,
+// at the margin straight over the goal, rather than sending the player to look up.
+TEST(GoalMarker, AGoalInViewKeepsItsMarkerInViewToo) {
+  const MarkerPlacement placed = Place({1, -1, 4}, kTen, 5.0f);
+  EXPECT_TRUE(placed.onScreen);
+  EXPECT_NEAR(placed.point.y, 0.1f, 1e-5f);
+  EXPECT_GT(placed.point.x, 0.5f);
+  EXPECT_NEAR(glm::degrees(placed.angle), 90.0f, 1e-3f);
+  // Neither the goal nor the point over it in view: an arrow.
+  EXPECT_FALSE(Place({1, -2, -4}, kTen, 5.0f).onScreen);
 }
 
 }  // namespace
