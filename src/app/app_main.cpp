@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_codes.h"
+#include "app/field_reference.h"
 #include "app/game_session.h"
 #include "app/run_support.h"
 #include "app/scene_dump.h"
@@ -38,6 +39,16 @@ int RunDumpScene(const CommandLine& line, std::ostream& out, std::ostream& err) 
   return kExitPassed;
 }
 
+int RunWriteFieldReference(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  std::string error;
+  if (!WriteFieldReference(line.referenceFile, error)) {
+    err << "ironhall: " << error << std::endl;
+    return kExitUnreadable;
+  }
+  out << "wrote " << line.referenceFile.string() << std::endl;
+  return kExitPassed;
+}
+
 }  // namespace
 
 // ---- RunApp ----------------------------------------------------------------------------------
@@ -50,8 +61,8 @@ std::filesystem::path DemoScriptPath() {
 
 bool AsksToPlayInAWindow(std::span<const std::string_view> args) {
   for (std::string_view arg : args)
-    if (arg == "--headless" || arg == "--screenshot" || arg == "--dump-scene" || arg == "--help" ||
-        arg == "--version")
+    if (arg == "--headless" || arg == "--screenshot" || arg == "--dump-scene" ||
+        arg == "--write-field-reference" || arg == "--help" || arg == "--version")
       return false;
   return true;
 }
@@ -77,6 +88,8 @@ int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostre
       return RunHeadless(*line, out, err);
     case CommandLine::Mode::DumpScene:
       return RunDumpScene(*line, out, err);
+    case CommandLine::Mode::WriteFieldReference:
+      return RunWriteFieldReference(*line, out, err);
     case CommandLine::Mode::Window:
       break;
   }

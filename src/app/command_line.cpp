@@ -170,20 +170,26 @@ bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& give
   return error.empty();
 }
 
-// Tools for designers and contributors stand alone: `--dump-scene NAME`.
+// Tools for designers and contributors stand alone: `--dump-scene NAME`,
+// `--write-field-reference FILE`.
 std::optional<CommandLine> ParseTool(std::span<const std::string_view> args, std::string& error) {
   if (args.size() != 2 || args[1].starts_with("--")) {
     error = std::string(args[0]) + " takes one value and no other option";
     return std::nullopt;
   }
   CommandLine line;
-  line.mode = CommandLine::Mode::DumpScene;
-  line.sceneName = std::string(args[1]);
+  if (args[0] == "--dump-scene") {
+    line.mode = CommandLine::Mode::DumpScene;
+    line.sceneName = std::string(args[1]);
+  } else {
+    line.mode = CommandLine::Mode::WriteFieldReference;
+    line.referenceFile = std::filesystem::path(args[1]);
+  }
   return line;
 }
 
 bool IsTool(std::string_view arg) {
-  return arg == "--dump-scene";
+  return arg == "--dump-scene" || arg == "--write-field-reference";
 }
 
 bool CheckCombination(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
@@ -256,6 +262,8 @@ std::string Usage() {
          "  ironhall --dump-scene NAME\n"
          "      load the scene (MainMenu or GamePlay) as a new game finds it and print every\n"
          "      object with its fields; exit 2 when it fails to load\n"
+         "  ironhall --write-field-reference FILE\n"
+         "      write the reference of every component's fields (docs/scene-fields.md)\n"
          "  ironhall --help | --version\n"
          "options:\n"
          "  --data-dir DIR      where settings.db is kept (default: $XDG_DATA_HOME/ironhall;\n"

@@ -8,6 +8,7 @@
 //                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
 //   ironhall --dump-scene NAME                             print the scene as loaded, object by object
+//   ironhall --write-field-reference FILE                  write the designers' reference of fields
 //   ironhall --help | --version
 //
 // Every form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
@@ -25,7 +26,7 @@
 namespace ih {
 
 struct CommandLine {
-  enum class Mode { Window, Headless, Help, Version, DumpScene };
+  enum class Mode { Window, Headless, Help, Version, DumpScene, WriteFieldReference };
   static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
   static constexpr std::uint32_t kDefaultSeed = 1;
   static constexpr int kDefaultWidth = 1280;
@@ -47,7 +48,8 @@ struct CommandLine {
   std::optional<int> frames;
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
-  std::string sceneName;  // for --dump-scene
+  std::string sceneName;                // for --dump-scene
+  std::filesystem::path referenceFile;  // for --write-field-reference
 };
 
 // Reads the arguments after the program's name. On failure returns nothing and `error` says

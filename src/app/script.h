@@ -30,6 +30,7 @@ enum class CommandKind {
   Move,
   Look,
   Hold,
+  Key,
   Dump,
   ExpectShown,
   ExpectHidden,

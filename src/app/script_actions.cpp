@@ -1,10 +1,12 @@
-// Index: finding things; goto; press and type; cash and settings; dump.
+// Index: finding things; goto; press, keys and type; cash and settings; dump.
 // The commands that act on the scene the way a player, or the game itself, would.
 #include <memory>
 
 #include "app/dump_visitor.h"
 #include "app/script_runner.h"
 #include "core/game_manager.h"
+#include "platform/assets/asset_catalogue.h"
+#include "platform/input/action_buttons.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -57,7 +59,7 @@ CommandOutcome ScriptRunner::Goto(const std::string& name) {
   return CommandOutcome::Ok();
 }
 
-// ---- Press and type --------------------------------------------------------------------------
+// ---- Press, keys and type --------------------------------------------------------------------
 
 std::string WhyNotPressable(GameSession& session, const Object& object) {
   const Button* button = object.Get<Button>();
@@ -85,6 +87,18 @@ CommandOutcome ScriptRunner::Press(const std::string& name) {
     return CommandOutcome::Failed("the click on \"" + name +
                                   "\" did nothing: the button was gone or switched off");
   return outcome;
+}
+
+// A key press as the front end takes it: each action the input map binds the key to presses the
+// button the scene gives that action, in the frame's input step. A key that presses nothing is
+// what a player may do too, so it is no failure; the expectations after it say what happened.
+CommandOutcome ScriptRunner::Key(const std::string& key) {
+  World& world = session_.GetWorld();
+  if (session_.Ads().IsShowing())
+    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
+  if (const AssetCatalogue* assets = world.Assets())
+    for (const std::string& action : assets->ActionsOfKey(key)) PressAction(world, action);
+  return RunFrames(1, FrameInput{});
 }
 
 CommandOutcome ScriptRunner::Type(const std::string& name, const std::string& text) {

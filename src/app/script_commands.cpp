@@ -5,6 +5,7 @@
 
 #include "app/number_text.h"
 #include "app/script.h"
+#include "platform/input/key_names.h"
 
 namespace ih {
 
@@ -106,6 +107,14 @@ bool ParseLook(const Words& w, ScriptCommand& c, std::string& error) {
 bool ParseHold(const Words& w, ScriptCommand& c, std::string& error) {
   c.name = w[1];
   return ReadSeconds(w[2], c.seconds, error);
+}
+
+// A key is named as the input map names it, so a typing mistake is caught before the run.
+bool ParseKey(const Words& w, ScriptCommand& c, std::string& error) {
+  if (!IsKeyName(w[1]))
+    return Fail(error, "no key named \"" + w[1] + "\" (keys are named like E, Escape, Space, F1)");
+  c.name = w[1];
+  return true;
 }
 
 bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
@@ -215,6 +224,7 @@ constexpr std::array kCommandRules{
     CommandRule{"move", CommandKind::Move, 4, ParseMove, "move X Y SECONDS"},
     CommandRule{"look", CommandKind::Look, 3, ParseLook, "look DX DY"},
     CommandRule{"hold", CommandKind::Hold, 3, ParseHold, "hold KEY SECONDS"},
+    CommandRule{"key", CommandKind::Key, 2, ParseKey, "key KEY"},
     CommandRule{"dump", CommandKind::Dump, 2, ParseName, "dump NAME"},
     CommandRule{"expect", CommandKind::ExpectShown, 0, ParseExpect, "expect ..."},
 };

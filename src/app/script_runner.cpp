@@ -65,6 +65,8 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::Hold:
       input.keysHeld.push_back(c.name);
       return RunFrames(FramesFor(c.seconds), input);
+    case CommandKind::Key:
+      return Key(c.name);
     case CommandKind::Goto:
       return Goto(c.name);
     case CommandKind::Press:

@@ -57,6 +57,7 @@ class ScriptRunner {
   // Acting on the scene (script_actions.cpp).
   CommandOutcome Goto(const std::string& name);
   CommandOutcome Press(const std::string& name);
+  CommandOutcome Key(const std::string& key);
   CommandOutcome Type(const std::string& name, const std::string& text);
   CommandOutcome Cash(int cash);
   CommandOutcome Set(const std::string& key, const SettingValue& value);

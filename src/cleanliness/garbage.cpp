@@ -30,6 +30,8 @@ void RecordCleaned(Garbage& item, GarbageManager* manager) {
 }  // namespace
 
 void Garbage::Destroy() {
+  // A dirt item may be spawned into a scene without the game's managers (a test, a tool); it is
+  // still recorded, and only the points and the warning have nowhere to go.
   GameManager* game = GameManager::GM.Get();
   // The dirt warning goes first, so that a tutorial message raised by this clean stays up.
   if (game) Hide(game->uiPanel.NotificationImage);
@@ -44,11 +46,13 @@ void Garbage::Destroy() {
 
 void Garbage::Fields(FieldVisitor& v) {
   v.Visit("Index", Index);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("Window", Window);
   v.Visit("IsTrushBag", IsTrushBag);
   v.Visit("IsRough", IsRough);
   v.Visit("isDestroy", isDestroy);
   v.Visit("trushType", trushType);
+  v.Rule(rules::Between(float(kRandomGarbage), float(kShirt)));
 }
 
 }  // namespace ih

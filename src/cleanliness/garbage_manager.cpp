@@ -44,11 +44,6 @@ int GarbageManager::AtLeastRecorded(int stored, const std::vector<int>& cleaned,
   return recorded;
 }
 
-GameManager* GarbageManager::Ui() const {
-  // Before the start step has taken the game manager, the single instance stands in for it.
-  return _UIManager ? _UIManager.Get() : GameManager::GM.Get();
-}
-
 // ---- Restore ---------------------------------------------------------------------------------
 
 namespace {
@@ -99,32 +94,51 @@ void GarbageManager::Fields(FieldVisitor& v) {
   v.Visit("_UIManager", _UIManager);
   v.Visit("Garbageindx", Garbageindx);
   v.Visit("GarbagePosition", GarbagePosition);
+  v.Rule(rules::NotEmpty());
   v.Visit("GarbagePrefab", GarbagePrefab);
+  v.Rule(rules::NotEmpty());
   v.Visit("GarbageParent", GarbageParent);
   v.Visit("Gcounter", Gcounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("windowindexLock", windowindexLock);
   v.Visit("windowPosition", windowPosition);
+  v.Rule(rules::NotEmpty());
   v.Visit("windowPrefab", windowPrefab);
   v.Visit("WindowParent", WindowParent);
   v.Visit("WCounter", WCounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("RGarbagePrefab", RGarbagePrefab);
+  v.Rule(rules::NotEmpty());
   v.Visit("RGarbagePosition", RGarbagePosition);
+  v.Rule(rules::NotEmpty());
   v.Visit("RGarabgeCounter", RGarabgeCounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("footstepprefab", footstepprefab);
   v.Visit("FootstepPosition", FootstepPosition);
+  v.Rule(rules::NotEmpty());
   v.Visit("Fcounter", Fcounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("shirtpref", shirtpref);
+  v.Rule(rules::NotEmpty());
   v.Visit("Shirtposition", Shirtposition);
+  v.Rule(rules::NotEmpty());
   v.Visit("Scounter", Scounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("Sscounter", Sscounter);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("garabageObjects", garabageObjects);
+  v.Rule(rules::Optional("the item the player is offered to wipe, set at run time"));
   v.Visit("ParticalPrefab", ParticalPrefab);
   v.Visit("ParticalObject", ParticalObject);
+  v.Rule(rules::Optional("the cloud of the last wipe, set at run time"));
   v.Visit("Speed", Speed);
+  v.Rule(rules::Above(0.0f));
   v.Visit("Isslider", Isslider);
   v.Visit("targetValue", targetValue);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("Trush", Trush);
   v.Visit("counter", counter);
+  v.Rule(rules::AtLeast(0.0f));
 }
 
 }  // namespace ih

@@ -96,8 +96,8 @@ class GarbageManager : public ComponentOf<GarbageManager> {
   void OnFrame() override;
 
  private:
-  // The game manager whose panels and texts show the messages; empty in a bare fixture.
-  GameManager* Ui() const;
+  // The game manager whose panels and texts show the messages.
+  GameManager& Ui() const { return *_UIManager; }
   int AtLeastRecorded(int stored, const std::vector<int>& cleaned, std::string_view key);
 
   // Dirt left during play.

@@ -28,17 +28,14 @@ void GarbageManager::TrushBtn() {
   if (!item || item->IsDestroyed()) return;
   Garbage* garbage = item->Get<Garbage>();
   if (!garbage) return;
-  GameManager* ui = Ui();
 
   Trush.IsTrushPick = true;
   for (const auto& component : item->Components())
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(false);
   if (auto* body = item->Get<Rigidbody>()) body->isKinematic = true;
-  if (ui) {
-    Hide(ui->uiButton.TrushBtn);
-    // The bin cannot be put away with an item on its way in; the button comes back with Cleantrush.
-    Hide(ui->uiButton.DustbinDeactiveBtn);
-  }
+  Hide(Ui().uiButton.TrushBtn);
+  // The bin cannot be put away with an item on its way in; the button comes back with Cleantrush.
+  Hide(Ui().uiButton.DustbinDeactiveBtn);
   Show(Trush.TrushParent);
 
   const bool firstClean = !garbage->isDestroy;
@@ -47,14 +44,11 @@ void GarbageManager::TrushBtn() {
   // otherwise free a random garbage place that is still taken.
   if (firstClean && garbage->IsRough && !garbage->IsTrushBag) FreePlaceOf(garbage->trushType);
 
-  if (Trush.TrushParent) {
-    item->SetParent(Trush.TrushParent.Get());
-    item->SetPosition(Trush.TrushParent->Position());
-  }
+  item->SetParent(Trush.TrushParent.Get());
+  item->SetPosition(Trush.TrushParent->Position());
   if (auto* highlight = item->Get<Highlight>()) highlight->SetOn(false);
   Show(Trush.DustBin);
-  if (Trush.DustBin)
-    if (auto* animator = Trush.DustBin->Get<Animator>()) animator->Play("Play");
+  if (auto* animator = Trush.DustBin->Get<Animator>()) animator->Play("Play");
   Invoke("Cleantrush", kThrowSeconds, [this] { Cleantrush(); });
 }
 
@@ -62,7 +56,7 @@ void GarbageManager::Cleantrush() {
   Object* item = Trush.trushObject.Get();
   const bool counted = item && item->Has<Garbage>();
   if (item) GetWorld().Destroy(*item);
-  if (GameManager* ui = Ui()) Show(ui->uiButton.DustbinDeactiveBtn);
+  Show(Ui().uiButton.DustbinDeactiveBtn);
   Hide(Trush.TrushParent);
   if (counted) GenratetrushBage();
   Trush.IsTrushPick = false;
@@ -78,27 +72,24 @@ void GarbageManager::GenratetrushBage() {
   if (thrownBefore < kItemsPerBag - 1) return;
   counter = 0;
   Hide(Trush.TrushCap);
-  if (!Trush.trushBagPrefab) return;
-  GameManager* ui = Ui();
   // The bag drops from the carry point, but never beyond a wall the player faces.
-  const glm::vec3 drop = ui ? ui->ReleasePoint(kBagReach) : GetObject().Position();
+  const glm::vec3 drop = Ui().ReleasePoint(kBagReach);
   Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop, glm::quat(1, 0, 0, 0));
-  const Object* camera = ui && ui->FPSCamera ? ui->FPSCamera.Get() : nullptr;
-  if (auto* body = bag.Get<Rigidbody>(); body && camera) {
-    body->AddImpulse(camera->Forward() * kBagImpulse);
-    body->AddImpulse(camera->Up() * kBagImpulse);
+  if (auto* body = bag.Get<Rigidbody>()) {
+    const Object& camera = *Ui().FPSCamera;
+    body->AddImpulse(camera.Forward() * kBagImpulse);
+    body->AddImpulse(camera.Up() * kBagImpulse);
   }
 }
 
 void GarbageManager::DustinOnOffBtn() {
   // During a throw the bin is busy; putting it away then would bring it back a second later.
-  if (!Trush.DustBin || Trush.IsTrushPick) return;
-  GameManager* ui = Ui();
+  if (Trush.IsTrushPick) return;
   if (Trush.DustBin->ActiveSelf()) {
     Hide(Trush.DustBin);
-    if (ui) Hide(ui->uiButton.DustbinDeactiveBtn);
+    Hide(Ui().uiButton.DustbinDeactiveBtn);
   } else {
-    if (ui) Show(ui->uiButton.DustbinDeactiveBtn);
+    Show(Ui().uiButton.DustbinDeactiveBtn);
     Show(Trush.DustBin);
   }
 }

@@ -41,17 +41,12 @@ bool GarbageManager::SpawnAtNextPlace(const Ref<Object>& prefab, const std::vect
     return false;
   }
   const Ref<Object>& place = places[static_cast<std::size_t>(placeCounter)];
-  if (!prefab || !place) {
-    GetWorld().GetLog().Line("dirt without a template or place in the scene is not spawned");
-    return false;
-  }
   GetWorld().Spawn(*prefab, place->Position(), place->Rotation(), GarbageParent.Get());
   ++placeCounter;
   return true;
 }
 
 Ref<Object> GarbageManager::PickRandom(const std::vector<Ref<Object>>& prefabs) {
-  if (prefabs.empty()) return {};
   const int pick = GetWorld().Random().Range(0, static_cast<int>(prefabs.size()));
   return prefabs[static_cast<std::size_t>(pick)];
 }

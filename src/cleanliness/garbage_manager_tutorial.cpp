@@ -44,6 +44,7 @@ void GarbageManager::completetutorial() {
     store.SetInt(keys::TutrialComplete, 1);
     ShowNotification("Now you go to Computer");
     ShowTutorialTerm("Now you have to go computer table and order equipments");
+    // The ad manager lives only if the menu scene made it.
     if (AdsManager* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   } else if (windowsClean) {
     ShowNotification("Clean the garbage");
@@ -52,24 +53,18 @@ void GarbageManager::completetutorial() {
 }
 
 void GarbageManager::ShowNotification(const char* term) {
-  GameManager* ui = Ui();
-  if (!ui) return;
-  Show(ui->uiPanel.NotificationImage);
-  if (ui->Notificationtext) ui->Notificationtext->SetTerm(term);
+  Show(Ui().uiPanel.NotificationImage);
+  Ui().Notificationtext->SetTerm(term);
 }
 
 void GarbageManager::ShowTutorialTerm(const char* term) {
-  GameManager* ui = Ui();
-  if (!ui) return;
-  Show(ui->uiPanel.TutorialPanel);
-  if (ui->TutorialText) ui->TutorialText->SetTerm(term);
+  Show(Ui().uiPanel.TutorialPanel);
+  Ui().TutorialText->SetTerm(term);
 }
 
 void GarbageManager::ShowTutorialPlainText(const char* text) {
-  GameManager* ui = Ui();
-  if (!ui) return;
-  Show(ui->uiPanel.TutorialPanel);
-  if (ui->TutorialText) ui->TutorialText->SetText(text);
+  Show(Ui().uiPanel.TutorialPanel);
+  Ui().TutorialText->SetText(text);
 }
 
 }  // namespace ih

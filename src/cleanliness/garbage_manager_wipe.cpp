@@ -23,12 +23,9 @@ void GarbageManager::windowBtn() {
   wipeTarget_ = garabageObjects;
   targetValue = 0.0f;
   Isslider = true;
-  GameManager* ui = Ui();
-  if (ui) {
-    Hide(ui->uiButton.WindowBtn);
-    if (ui->slider) ui->slider->GetObject().SetActive(true);
-    Hide(ui->JoyStick);
-  }
+  Hide(Ui().uiButton.WindowBtn);
+  Ui().slider->GetObject().SetActive(true);
+  Hide(Ui().JoyStick);
   LockLook(true);
 }
 
@@ -39,26 +36,25 @@ void GarbageManager::OnFrame() {
 void GarbageManager::_Imageslider() {
   if (targetValue < 1.0f) {
     targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-    if (GameManager* ui = Ui(); ui && ui->slider) ui->slider->SetFill(targetValue);
+    Ui().slider->SetFill(targetValue);
     return;
   }
   FinishWipe();
 }
 
 void GarbageManager::FinishWipe() {
-  GameManager* ui = Ui();
-  if (ui) Hide(ui->uiButton.WindowBtn);
+  Hide(Ui().uiButton.WindowBtn);
   LockLook(false);
-  if (ui && ui->slider) ui->slider->GetObject().SetActive(false);
+  Ui().slider->GetObject().SetActive(false);
   Isslider = false;
-  if (ui) Show(ui->JoyStick);
+  Show(Ui().JoyStick);
 
   Object* item = wipeTarget_.Get();
   wipeTarget_.Reset();
   // The item may have gone meanwhile (a scene change, another cleaner); the player is freed
   // all the same, and there is nothing left to record.
   if (!item || item->IsDestroyed()) return;
-  if (ParticalPrefab) ParticalObject = &GetWorld().Spawn(*ParticalPrefab, item->Position(), item->Rotation());
+  ParticalObject = &GetWorld().Spawn(*ParticalPrefab, item->Position(), item->Rotation());
   if (Garbage* garbage = item->Get<Garbage>(); garbage && !garbage->isDestroy) {
     // The item is recorded before the window count, so that a tutorial message raised by the
     // count is not hidden again by the record's clearing of the dirt warning.
@@ -78,9 +74,8 @@ void GarbageManager::ParticleDeactive() {
 }
 
 void GarbageManager::LockLook(bool locked) {
-  GameManager* ui = Ui();
-  if (!ui || !ui->FPSPlayer) return;
-  auto* controller = ui->FPSPlayer->Get<FirstPersonController>();
+  // A player object without a controller (a cut-down scene) has no look to lock.
+  auto* controller = Ui().FPSPlayer->Get<FirstPersonController>();
   if (!controller) return;
   // After a wipe the look is given back at the game's standard sensitivity, whatever it was.
   const float sensitivity = locked ? 0.0f : kLookSensitivityAfterWipe;

@@ -21,6 +21,7 @@ struct Trushsystem {
     v.Visit("DustBin", DustBin);
     v.Visit("TrushParent", TrushParent);
     v.Visit("trushObject", trushObject);
+    v.Rule(rules::Optional("the item the player is offered to throw, set at run time"));
     v.Visit("IsTrushPick", IsTrushPick);
   }
 };

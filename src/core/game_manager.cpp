@@ -39,15 +39,13 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::StartNewGame() {
-  if (FPSPlayer && PlayerPosition) {
-    const glm::vec3 start = PlayerPosition->Position();
-    if (auto* controller = FPSPlayer->Get<FirstPersonController>()) {
-      controller->Teleport(start);
-    } else {
-      FPSPlayer->SetPosition(start);
-    }
+  const glm::vec3 start = PlayerPosition->Position();
+  if (auto* controller = FPSPlayer->Get<FirstPersonController>()) {
+    controller->Teleport(start);
+  } else {
+    FPSPlayer->SetPosition(start);
   }
-  if (InventeryStore) InventeryStore->CustomerSpwnTimer = kNewGameCustomerInterval;
+  InventeryStore->CustomerSpwnTimer = kNewGameCustomerInterval;
   GetWorld().Settings()->SetFloat(keys::CustomerSpwnTimer, kNewGameCustomerInterval);
   Show(FPSPlayer);
   CashUpdate(YourCash);
@@ -69,6 +67,7 @@ void GameManager::ContinueGame() {
 
 void GameManager::OnStart() {
   ProgressGetValuePrefab();
+  // The ad manager lives only if the menu scene made it; a game scene entered without it shows no ads.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
 }
 
@@ -77,8 +76,7 @@ void GameManager::OnStart() {
 void GameManager::CashUpdate(int Cash) {
   GetWorld().Settings()->SetInt(keys::Cash, Cash);
   const std::string shown = std::to_string(Cash);
-  for (const Ref<Text>& text : CashText)
-    if (text) text->SetText(shown);
+  for (const Ref<Text>& text : CashText) text->SetText(shown);
 }
 
 void GameManager::ProgressGetValuePrefab() {
@@ -105,19 +103,20 @@ void GameManager::Progress(int point) {
 }
 
 void GameManager::ShowProgress() {
-  if (Pointtext) Pointtext->SetText(std::to_string(Point));
-  if (Leveltext) Leveltext->SetText(std::to_string(Level));
+  Pointtext->SetText(std::to_string(Point));
+  Leveltext->SetText(std::to_string(Level));
 }
 
 void GameManager::OpenBrandingButtons() {
-  if (uiButton.AdvertiseButton) uiButton.AdvertiseButton->interactable = true;
-  if (uiButton.JymButton) uiButton.JymButton->interactable = true;
+  uiButton.AdvertiseButton->interactable = true;
+  uiButton.JymButton->interactable = true;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
 
 void GameManager::Fields(FieldVisitor& v) {
   v.Visit("rewardedAdObj", rewardedAdObj);
+  v.Rule(rules::Optional("the in-game rewarded-video panel, which comes with the rewarded ads"));
   v.Visit("gymName", gymName);
   v.Visit("YourCash", YourCash);
   v.Visit("CashText", CashText);
@@ -130,37 +129,53 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("uiButton", uiButton);
   v.Visit("PickObjectPosition", PickObjectPosition);
   v.Visit("PickUpObject", PickUpObject);
+  v.Rule(rules::Optional("what the player is offered or carries, set at run time"));
   v.Visit("IsPickup", IsPickup);
   v.Visit("throwForce", throwForce);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("CurShopPanel", CurShopPanel);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("FPSCamera", FPSCamera);
   v.Visit("FPSPlayer", FPSPlayer);
   v.Visit("JoyStick", JoyStick);
   v.Visit("slider", slider);
   v.Visit("PlayerPosition", PlayerPosition);
   v.Visit("CustomerObject", CustomerObject);
+  v.Rule(rules::Optional("the customer or machine next to the player, set at run time"));
   v.Visit("buildingPanel", buildingPanel);
   v.Visit("LoadingCam", LoadingCam);
   v.Visit("sparyPartical", sparyPartical);
+  v.Rule(rules::Optional("the spray cloud of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("SparyObject", SparyObject);
   v.Visit("sprayBottle", sprayBottle);
+  v.Rule(rules::Optional(
+      "the bottle in the player's hand, for the spray bottle and machine repair, which no scene has yet"));
   v.Visit("InventeryStore", InventeryStore);
   v.Visit("AdloadingOBJ", AdloadingOBJ);
   v.Visit("isloadingAd", isloadingAd);
   v.Visit("adTimer", adTimer);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("isadshown", isadshown);
   v.Visit("CashImage", CashImage);
   v.Visit("computerIndex", computerIndex);
+  v.Rule(rules::Between(0.0f, 1.0f));
   v.Visit("Camer", Camer);
+  v.Rule(rules::Optional("the billboard cameras of billboard advertising, which no scene has yet"));
   v.Visit("BuildGate", BuildGate);
   v.Visit("shopObject", shopObject);
   v.Visit("BuildObject", BuildObject);
+  v.Rule(rules::Optional("the purchase point the player last stood at, set at run time"));
   v.Visit("IsSprayPick", IsSprayPick);
   v.Visit("spraysound", spraysound);
+  v.Rule(rules::Optional("the spray sound of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("Level", Level);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("Point", Point);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("shopItem", shopItem);
+  v.Rule(rules::Optional("the protein shop's stock and customers, which no scene has yet"));
   v.Visit("MachineObjects", MachineObjects);
+  v.Rule(rules::Optional("the damaged machine the player last stood at, set at run time"));
 }
 
 }  // namespace ih

@@ -84,7 +84,7 @@ void GameManager::computerOnBtn() {
 
 void GameManager::ComputerMenuBtn(int index) {
   if (index == kGymNamingEntry) {
-    if (auto* naming = gymName.Get()) naming->NamePanelActive();
+    gymName->NamePanelActive();
     return;
   }
   if (const Ref<Object>* page = PageAt(uiPanel.ComputerMenuPanels, index)) Show(*page);
@@ -92,8 +92,8 @@ void GameManager::ComputerMenuBtn(int index) {
   Hide(FPSPlayer);
   Hide(uiPanel.ComputerOnScreen);
   Hide(JoyStick);
-  if (auto* billboards = Camer.Get(); billboards && !billboards->Cameras.empty())
-    Show(billboards->Cameras[0]);
+  // Billboard advertising is not in the scene yet; without it the page shows no camera.
+  if (auto* billboards = Camer.Get()) Show(billboards->Cameras[0]);
 }
 
 }  // namespace ih

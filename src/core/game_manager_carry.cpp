@@ -39,7 +39,8 @@ void SetKinematic(Object& object, bool kinematic) {
   if (kinematic) body->velocity = glm::vec3(0.0f);
 }
 
-// The shelf preview of the product in a box; none when the shop lacks that product.
+// The shelf preview of the product in a box; none when the shop lacks that product, or when
+// the protein shop is not in the scene yet.
 Object* ShelfPreview(const GameManager& gm, const ItemBox& box) {
   const Protenshop* shop = gm.shopItem.Get();
   if (!shop || box.ItemIndex < 0) return nullptr;
@@ -52,7 +53,7 @@ Object* ShelfPreview(const GameManager& gm, const ItemBox& box) {
 // shelf instead of at the delivered box.
 void ShowWhereTheBoxGoes(GameManager& gm, const ItemBox& box) {
   if (Object* preview = ShelfPreview(gm, box)) preview->SetActive(true);
-  if (Protenshop* shop = gm.shopItem.Get()) {
+  if (Protenshop* shop = gm.shopItem.Get()) {  // not in the scene yet
     Show(shop->ShopIndication);
     Hide(shop->Indication);
   }
@@ -101,12 +102,10 @@ void GameManager::PickUp() {
   if (auto* highlight = item->Get<Highlight>()) highlight->SetOn(false);
   SetCollidersEnabled(*item, false);
   SetKinematic(*item, true);
-  if (Object* anchor = PickObjectPosition.Get()) {
-    item->SetPosition(anchor->Position());
-    item->SetRotation(anchor->Rotation());
-    // As a child of the anchor it follows the camera with no per-frame step of its own.
-    item->SetParent(anchor, true);
-  }
+  item->SetPosition(PickObjectPosition->Position());
+  item->SetRotation(PickObjectPosition->Rotation());
+  // As a child of the anchor it follows the camera with no per-frame step of its own.
+  item->SetParent(PickObjectPosition.Get(), true);
   if (const auto* box = item->Get<ItemBox>()) {
     ShowWhereTheBoxGoes(*this, *box);
   } else {
@@ -135,7 +134,7 @@ void GameManager::DropObject() {
   item->SetPosition(ReleasePoint(ReachOf(*item)));
   Release(*item);
   SetKinematic(*item, false);
-  if (auto* body = item->Get<Rigidbody>(); body && FPSCamera) {
+  if (auto* body = item->Get<Rigidbody>()) {
     const float force = static_cast<float>(throwForce);
     body->AddImpulse(FPSCamera->Forward() * force);
     body->AddImpulse(FPSCamera->Up() * force);

@@ -29,7 +29,7 @@ constexpr const char* kShopLevelTerm = "Proten shop Unlock Buy Level 2";
 constexpr const char* kShopOpenedTerm = "Congratulation! You have successfully unlock proten shop";
 
 void ShowTutorialMessage(GameManager& gm, const char* term) {
-  if (gm.TutorialText) gm.TutorialText->SetTerm(term);
+  gm.TutorialText->SetTerm(term);
   Show(gm.uiPanel.TutorialPanel);
 }
 
@@ -74,6 +74,7 @@ void BuyProteinShop(GameManager& gm) {
   Show(gm.BlackImage);
   gm.Progress(kPurchasePoints);
   gm.GetWorld().Settings()->SetInt(keys::UnlockProtenShop, 1);
+  // The ad manager lives only if the menu scene made it.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   ShowTutorialMessage(gm, kShopOpenedTerm);
   // The customer manager sends the protein shop's first customer on its way here once
@@ -114,13 +115,8 @@ void GameManager::BuyBuilding() {
 
 void GameManager::BuildingPanelOff() {
   Hide(buildingPanel);
-  if (auto* naming = gymName.Get()) {
-    // The naming gives the joystick back when it ends.
-    naming->NamePanelActive();
-  } else {
-    // Without the naming nothing else would bring the joystick back after the gate purchase.
-    Show(JoyStick);
-  }
+  // The naming gives the joystick back when it ends.
+  gymName->NamePanelActive();
 }
 
 }  // namespace ih

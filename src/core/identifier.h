@@ -19,7 +19,9 @@ class Identifier : public ComponentOf<Identifier> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("ObjectName", ObjectName);
+    v.Rule(rules::NotEmpty());
     v.Visit("garbageIndex", garbageIndex);
+    v.Rule(rules::Between(0.0f, 1.0f));
   }
 };
 

@@ -17,7 +17,9 @@ class ItemBox : public ComponentOf<ItemBox> {
   void Fields(FieldVisitor& v) override {
     v.Visit("ItemName", ItemName);
     v.Visit("ItemIndex", ItemIndex);
+    v.Rule(rules::AtLeast(0.0f));
     v.Visit("ItemQuantity", ItemQuantity);
+    v.Rule(rules::AtLeast(0.0f));
   }
 };
 

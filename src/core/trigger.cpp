@@ -30,8 +30,7 @@ void SwitchOutline(Object& object, bool on) {
 }
 
 bool WipeRunning() {
-  const GarbageManager* cleaning = GarbageManager::GM.Get();
-  return cleaning && cleaning->Isslider;
+  return GarbageManager::GM->Isslider;
 }
 
 // The first collider of the object that takes part: what the sensor overlaps it by.
@@ -45,13 +44,11 @@ const Collider* ColliderOf(const Object& object) {
 
 // The dustbin stands out while a loose item is on its way in; boxes and bags wait meanwhile.
 bool DustbinOut() {
-  const GarbageManager* cleaning = GarbageManager::GM.Get();
-  return cleaning && cleaning->Trush.DustBin && cleaning->Trush.DustBin->ActiveInScene();
+  return GarbageManager::GM->Trush.DustBin->ActiveInScene();
 }
 
 bool ThrowInProgress() {
-  const GarbageManager* cleaning = GarbageManager::GM.Get();
-  return cleaning && cleaning->Trush.IsTrushPick;
+  return GarbageManager::GM->Trush.IsTrushPick;
 }
 
 // The shelf reacts to the box last offered for pick-up, which is normally the one carried.
@@ -82,7 +79,6 @@ void trigger::OnStart() {
 
 void trigger::OnTriggerStay(Collider& other) {
   GameManager* gm = _UIManger.Get();
-  if (!gm) return;
   Object& object = other.GetObject();
   const std::string_view tag = object.tag;
   if (tag == tags::Trigger) {
@@ -135,21 +131,20 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
 
 void trigger::StayAtGarbage(GameManager& gm, Object& other, const Garbage& garbage) {
   UIButton& buttons = gm.uiButton;
-  GarbageManager* cleaning = GarbageManager::GM.Get();
+  GarbageManager& cleaning = *GarbageManager::GM;
   if (garbage.IsTrushBag) {
     if (DustbinOut() || gm.IsPickup || gm.IsSprayPick || KeepsTarget(gm.PickUpObject.Get(), other)) return;
     gm.PickUpObject = &other;
     Show(buttons.PickUpBtn);
   } else if (garbage.Window) {
-    // Wiping and throwing are the cleanliness manager's; without it there is nothing to offer.
     // While a wipe runs its button stays down, so a second press cannot start it again.
-    if (!cleaning || WipeRunning() || KeepsTarget(cleaning->garabageObjects.Get(), other)) return;
+    if (WipeRunning() || KeepsTarget(cleaning.garabageObjects.Get(), other)) return;
     Show(buttons.WindowBtn);
-    cleaning->garabageObjects = &other;
+    cleaning.garabageObjects = &other;
   } else {
-    if (!cleaning || gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
-    if (KeepsTarget(cleaning->Trush.trushObject.Get(), other)) return;
-    cleaning->Trush.trushObject = &other;
+    if (gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
+    if (KeepsTarget(cleaning.Trush.trushObject.Get(), other)) return;
+    cleaning.Trush.trushObject = &other;
     Show(buttons.TrushBtn);
   }
 }
@@ -172,7 +167,6 @@ void trigger::StayAtMachine(GameManager& gm, Object& other) {
 
 void trigger::OnTriggerExit(Collider& other) {
   GameManager* gm = _UIManger.Get();
-  if (!gm) return;
   Object& object = other.GetObject();
   Light(object, false);
   const std::string_view tag = object.tag;

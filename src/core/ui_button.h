@@ -52,7 +52,8 @@ struct UIButton {
   }
 };
 
-// Showing and hiding through handles that may be empty: an absent panel is simply skipped.
+// Showing and hiding through handles. The loader sees that required references are set; an
+// empty handle here is an optional part the scene does not have yet, which is skipped.
 inline void Show(const Ref<Object>& object) {
   if (object) object->SetActive(true);
 }

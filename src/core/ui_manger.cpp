@@ -21,8 +21,7 @@ void UIManger::OnCreate() {
 
 void UIManger::CashUpdate(int Cash) {
   const std::string shown = std::to_string(Cash);
-  for (const Ref<Text>& text : CashText)
-    if (text) text->SetText(shown);
+  for (const Ref<Text>& text : CashText) text->SetText(shown);
 }
 
 void UIManger::ShopPanelBtn(int index) {
@@ -50,6 +49,7 @@ void UIManger::Fields(FieldVisitor& v) {
   v.Visit("Computerbtn", Computerbtn);
   v.Visit("PickUpBtn", PickUpBtn);
   v.Visit("CurShopPanel", CurShopPanel);
+  v.Rule(rules::AtLeast(0.0f));
   v.Visit("FPSPlayer", FPSPlayer);
   v.Visit("JoyStick", JoyStick);
   v.Visit("slider", slider);

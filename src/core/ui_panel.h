@@ -23,7 +23,9 @@ struct UIPanel {
   void Fields(FieldVisitor& v) {
     v.Visit("ComputerOnScreen", ComputerOnScreen);
     v.Visit("ComputerMenuPanels", ComputerMenuPanels);
+    v.Rule(rules::NotEmpty());
     v.Visit("shopPanel", shopPanel);
+    v.Rule(rules::NotEmpty());
     v.Visit("PausedPanel", PausedPanel);
     v.Visit("NotCashPanel", NotCashPanel);
     v.Visit("NoMoreSpace", NoMoreSpace);

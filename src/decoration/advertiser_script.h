@@ -13,7 +13,10 @@ class AdvertiserScript : public ComponentOf<AdvertiserScript> {
   static constexpr const char* kTypeName = "AdvertiserScript";
   std::vector<Ref<Object>> Cameras;
 
-  void Fields(FieldVisitor& v) override { v.Visit("Cameras", Cameras); }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("Cameras", Cameras);
+    v.Rule(rules::NotEmpty());
+  }
 };
 
 }  // namespace ih

@@ -29,11 +29,9 @@ glm::vec3 StepToward(glm::vec3 from, glm::vec3 target, float step) {
 
 void GymName::OnStart() {
   RestoreName();
-  if (updateButton) {
-    updateButton->AddListener([self = Ref<GymName>(this)] {
-      if (self) self->UpdateDisplayText();
-    });
-  }
+  updateButton->AddListener([self = Ref<GymName>(this)] {
+    if (self) self->UpdateDisplayText();
+  });
   RestoreLogo();
 }
 
@@ -44,7 +42,7 @@ void GymName::RestoreName() {
   if (shown != stored)
     GetWorld().GetLog().Line("GymName in the store is not a printable name of at most " +
                              std::to_string(kMaxNameLength) + " characters; the sign shows it cleaned");
-  if (displayText) displayText->SetText(shown);
+  displayText->SetText(shown);
 }
 
 void GymName::RestoreLogo() {
@@ -60,24 +58,21 @@ void GymName::RestoreLogo() {
 }
 
 void GymName::ShowLogo() {
-  if (!ChangeSprite || counter < 0 || static_cast<std::size_t>(counter) >= Sprite.size()) return;
+  // The scene may offer fewer logos than the store can name; those show the sign unchanged.
+  if (counter < 0 || static_cast<std::size_t>(counter) >= Sprite.size()) return;
   ChangeSprite->sprite = Sprite[static_cast<std::size_t>(counter)];
 }
 
 // ---- Starting the sequence -------------------------------------------------------------------
 
 void GymName::NamePanelActive() {
-  GameManager* manager = GameManager::GM.Get();
-  if (manager) {
-    Hide(manager->FPSPlayer);
-    Hide(manager->JoyStick);
-  }
-  if (NameCamera) {
-    if (manager && manager->FPSCamera) NameCamera->SetPosition(manager->FPSCamera->Position());
-    NameCamera->SetActive(true);
-  }
+  GameManager& manager = *GameManager::GM;
+  Hide(manager.FPSPlayer);
+  Hide(manager.JoyStick);
+  NameCamera->SetPosition(manager.FPSCamera->Position());
+  NameCamera->SetActive(true);
   isMoving = true;
-  if (manager && ComputerSwitchedOn()) Hide(manager->uiPanel.ComputerOnScreen);
+  if (ComputerSwitchedOn()) Hide(manager.uiPanel.ComputerOnScreen);
 }
 
 bool GymName::ComputerSwitchedOn() const {
@@ -87,7 +82,7 @@ bool GymName::ComputerSwitchedOn() const {
 // ---- The flight ------------------------------------------------------------------------------
 
 void GymName::OnFrame() {
-  if (!isMoving || !NameCamera || !targetPosition) return;
+  if (!isMoving) return;
   const glm::vec3 target = targetPosition->Position();
   const float step = speed * GetWorld().GetTime().DeltaTime();
   NameCamera->SetPosition(StepToward(NameCamera->Position(), target, step));
@@ -105,21 +100,20 @@ void GymName::Arrive() {
   ISNameSet = true;
   Show(NamePanel);
   Hide(LogoButton);
-  if (GameManager* manager = GameManager::GM.Get()) targetPosition = manager->FPSCamera;
+  targetPosition = GameManager::GM->FPSCamera;
 }
 
 void GymName::EndSequence() {
   Hide(NameCamera);
-  GameManager* manager = GameManager::GM.Get();
-  if (!manager) return;
-  Show(manager->JoyStick);
-  Show(manager->FPSPlayer);
+  GameManager& manager = *GameManager::GM;
+  Show(manager.JoyStick);
+  Show(manager.FPSPlayer);
   if (ComputerSwitchedOn()) {
-    Show(manager->uiPanel.ComputerOnScreen);
+    Show(manager.uiPanel.ComputerOnScreen);
     return;
   }
-  Show(manager->uiPanel.NotificationImage);
-  if (manager->Notificationtext) manager->Notificationtext->SetTerm(kCleanYourShopTerm);
+  Show(manager.uiPanel.NotificationImage);
+  manager.Notificationtext->SetTerm(kCleanYourShopTerm);
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
@@ -135,12 +129,16 @@ void GymName::Fields(FieldVisitor& v) {
   v.Visit("LeftButton", LeftButton);
   v.Visit("ChangeSprite", ChangeSprite);
   v.Visit("Sprite", Sprite);
+  v.Names(AssetKind::Sprite);
+  v.Rule(rules::NotEmpty());
   v.Visit("NameCamera", NameCamera);
   v.Visit("targetPosition", targetPosition);
   v.Visit("speed", speed);
+  v.Rule(rules::Above(0.0f));
   v.Visit("isMoving", isMoving);
   v.Visit("ISNameSet", ISNameSet);
   v.Visit("counter", counter);
+  v.Rule(rules::Between(0.0f, float(kLastLogo)));
 }
 
 }  // namespace ih

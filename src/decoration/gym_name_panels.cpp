@@ -9,22 +9,15 @@
 
 namespace ih {
 
-namespace {
-void SetInteractable(const Ref<Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-}  // namespace
-
 // ---- Confirming the name ---------------------------------------------------------------------
 
 void GymName::UpdateDisplayText() {
   GetWorld().GetLog().Line("Button click");
-  if (!inputField) return;
   // Typed text is outside input: whatever reached the field, the sign and the store get only a
   // printable name that fits the sign. An empty name is a choice the player may make.
   const std::string name = SanitizeTyped(inputField->text, kMaxNameLength);
   inputField->text = name;
-  if (displayText) displayText->SetText(name);
+  displayText->SetText(name);
   GetWorld().Settings()->SetString(keys::GymName, name);
   Show(LogoButton);
 }
@@ -50,8 +43,8 @@ void GymName::upBtn() {
   ++counter;
   if (counter > kLastLogo) {
     counter = kLastLogo;
-    SetInteractable(RightButton, false);
-    SetInteractable(LeftButton, true);
+    RightButton->interactable = false;
+    LeftButton->interactable = true;
     return;
   }
   GetWorld().GetLog().Line("counter = " + std::to_string(counter));
@@ -62,8 +55,8 @@ void GymName::upBtn() {
 void GymName::DownBtn() {
   if (counter <= 0) {
     counter = 0;
-    SetInteractable(RightButton, true);
-    SetInteractable(LeftButton, false);
+    RightButton->interactable = true;
+    LeftButton->interactable = false;
     return;
   }
   --counter;

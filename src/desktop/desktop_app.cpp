@@ -7,18 +7,21 @@
 #include "desktop/audio/sdl_audio.h"
 #include "desktop/gl_window.h"
 #include "desktop/imgui_layer.h"
-#include "desktop/input/escape_key.h"
 #include "desktop/input/input_mapper.h"
 #include "desktop/render/gl_api.h"
 #include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
+#include "desktop/ui/screen_sprite.h"
 #include "desktop/ui/ui_renderer.h"
+#include "platform/assets/asset_catalogue.h"
+#include "platform/input/action_buttons.h"
 
 namespace ih::desktop {
 
 namespace {
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
-constexpr const char* kJoystickName = "JoyStick";
+// The image drawn with this look is the on-screen stick a thumb pushes.
+constexpr std::string_view kJoystickLook = "joystick";
 }  // namespace
 
 // ---- The parts -------------------------------------------------------------------------------
@@ -113,7 +116,7 @@ InputScreen DesktopApp::Screen() {
   screen.typing = parts_->imgui->Typing();
   // An ad on screen covers the stick with everything else.
   if (!game_.ads->IsShowing()) {
-    if (!parts_->joystick) parts_->joystick = Ref<Object>(world.Find(kJoystickName));
+    if (!parts_->joystick) parts_->joystick = Ref<Object>(FindShownWithLook(world, kJoystickLook));
     Object* stick = parts_->joystick.Get();
     if (stick && stick->ActiveInScene()) screen.press.joystick = LayoutRect(*stick, window, UiScale(window));
   }
@@ -137,9 +140,16 @@ void DesktopApp::QueueFollowUps() {
   ImGuiLayer& imgui = *parts_->imgui;
   bool pressed = imgui.ItemActive() && !itemWasActive_;
   itemWasActive_ = imgui.ItemActive();
-  for (int escapes = parts_->input.TakeEscapes(); escapes > 0; --escapes)
-    pressed = QueueEscapeClick(world) || pressed;
-  if (pressed && parts_->audio) parts_->audio->Play(Sound::Click, 1.0f, false);
+  const AssetCatalogue* assets = world.Assets();
+  // Keys reach the game as the actions the input map binds them to; the scene says which
+  // button each action presses.
+  for (const std::string& key : parts_->input.TakePressedKeys())
+    if (assets)
+      for (const std::string& action : assets->ActionsOfKey(key))
+        pressed = PressAction(world, action) || pressed;
+  if (pressed && parts_->audio && assets)
+    if (const SoundClip* click = assets->FindSound(assets->buttonPressSound))
+      parts_->audio->Play(assets->buttonPressSound, *click, 1.0f, false);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------

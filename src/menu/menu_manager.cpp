@@ -20,7 +20,7 @@ void MenuManager::OnStart() {
   GetWorld().GetTime().SetTimeScale(1.0f);
   firstInstall = GetWorld().Settings()->GetInt(keys::FirstInstal, 0);
   GetWorld().GetLog().Line("firstInstall" + std::to_string(firstInstall));
-  if (ContinueBtn) ContinueBtn->GetObject().SetActive(firstInstall == 1);
+  ContinueBtn->GetObject().SetActive(firstInstall == 1);
   GetWorld().App().SetSleepTimeout(AppServices::kNeverSleep);
 }
 
@@ -63,6 +63,7 @@ void MenuManager::Fields(FieldVisitor& v) {
   v.Visit("SettingPanel", SettingPanel);
   v.Visit("ContinueBtn", ContinueBtn);
   v.Visit("_RateUs", _RateUs);
+  v.Rule(rules::NotEmpty());
   v.Visit("firstInstall", firstInstall);
 }
 

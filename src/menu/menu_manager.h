@@ -35,7 +35,10 @@ class Crosspromoscr : public ComponentOf<Crosspromoscr> {
   std::string GameLink;
 
   void CPButtonClick();
-  void Fields(FieldVisitor& v) override { v.Visit("GameLink", GameLink); }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("GameLink", GameLink);
+    v.Rule(rules::NotEmpty());
+  }
 };
 
 }  // namespace ih

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/assets/asset_loader.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
 #include "scenes/scene_loader.h"
@@ -22,9 +23,34 @@ const SceneKit& Kit() {
   return kit;
 }
 
-SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path file) {
-  return [assetsDir = std::move(assetsDir), file = std::move(file)](World& world, std::string& error) {
-    SceneLoader loader(Kit().components, Kit().operations, assetsDir);
+// The asset declarations of one assets folder, read when the first scene is built from it and
+// kept while its scenes stay registered. A folder that cannot be read is tried again at the
+// next load, so every load says what is wrong.
+class DeclaredAssets {
+ public:
+  explicit DeclaredAssets(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  const AssetCatalogue* Get(std::string& error) {
+    if (!catalogue_) {
+      auto read = std::make_unique<AssetCatalogue>();
+      if (!LoadAssetCatalogue(dir_, *read, error)) return nullptr;
+      catalogue_ = std::move(read);
+    }
+    return catalogue_.get();
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<AssetCatalogue> catalogue_;
+};
+
+SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path file,
+                      std::shared_ptr<DeclaredAssets> assets) {
+  return [assetsDir = std::move(assetsDir), file = std::move(file), assets = std::move(assets)](
+             World& world, std::string& error) {
+    const AssetCatalogue* catalogue = assets->Get(error);
+    if (!catalogue) return false;
+    world.SetAssets(catalogue);
+    SceneLoader loader(Kit().components, Kit().operations, assetsDir, catalogue);
     if (!loader.Load(world, file, error)) return false;
     BindMaterials(world, world.Materials());
     return true;
@@ -39,8 +65,9 @@ std::filesystem::path DefaultAssetsDirectory() {
 }
 
 void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir) {
-  world.RegisterScene("MainMenu", FromFile(assetsDir, assetsDir / "scenes" / "MainMenu.json"));
-  world.RegisterScene("GamePlay", FromFile(assetsDir, assetsDir / "scenes" / "GamePlay.json"));
+  auto assets = std::make_shared<DeclaredAssets>(assetsDir);
+  world.RegisterScene("MainMenu", FromFile(assetsDir, assetsDir / "scenes" / "MainMenu.json", assets));
+  world.RegisterScene("GamePlay", FromFile(assetsDir, assetsDir / "scenes" / "GamePlay.json", assets));
 }
 
 }  // namespace ih

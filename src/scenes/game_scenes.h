@@ -1,7 +1,8 @@
 #pragma once
 // Registers the game's two scenes, "MainMenu" and "GamePlay", with a world. Each is built from
-// its data in the assets folder when it loads; bad data stops the load with a message naming
-// the file, the field and what is wrong.
+// its data in the assets folder when it loads, against the asset declarations of that folder
+// (which the world then holds, for the front end); bad data stops the load with a message
+// naming the file, the field and what is wrong.
 
 #include <filesystem>
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/field_check.h"
+#include "scenes/asset_check.h"
 #include "scenes/json_field_reader.h"
 #include "scenes/scene_templates.h"
 
@@ -30,6 +32,7 @@ struct BuildState {
   std::vector<PendingRef> refs;
   std::vector<PendingClick> clicks;
   std::vector<Object*> made;
+  std::vector<std::string> madeAt;  // where each of `made` was written, for messages
   std::string file;
   std::string error;
 
@@ -151,6 +154,7 @@ bool MakeObject(BuildState& state, const json& node, Object* parent, const std::
   object.SetActive(active);
   if (survive) state.world.KeepAcrossSceneLoads(object);
   state.made.push_back(&object);
+  state.madeAt.push_back(state.file + ": " + place);
   if (node.contains("components")) {
     if (!node["components"].is_array()) return state.Fail(place, "\"components\" must be a list");
     for (const json& component : node["components"])
@@ -261,16 +265,41 @@ bool BindAll(BuildState& state, const ButtonOperations& operations) {
   return true;
 }
 
+// Once every reference is bound, each component's own rules (field_rules.h) must hold.
+bool CheckRules(BuildState& state) {
+  for (std::size_t i = 0; i < state.made.size(); ++i) {
+    for (const auto& component : state.made[i]->Components()) {
+      if (std::string fault = CheckFieldRules(*component); !fault.empty()) {
+        if (state.error.empty()) state.error = state.madeAt[i] + " > " + fault;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Every mesh, material, sound and sprite a scene names must be declared in assets/.
+bool CheckAssets(BuildState& state, const AssetCatalogue* assets) {
+  if (!assets) return true;
+  if (std::string fault = CheckAssetNames(state.made, state.madeAt, *assets); !fault.empty()) {
+    if (state.error.empty()) state.error = fault;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SceneLoader::Load(World& world, const std::filesystem::path& file, std::string& error) const {
   TemplateExpander templates(components_, assetsDir_.empty() ? file.parent_path() : assetsDir_);
-  BuildState state{world, components_, templates, {}, {}, {}, file.string(), {}};
-  if (!LoadFile(state, file, 0) || !BindAll(state, operations_)) {
-    error = state.error;
-    return false;
-  }
-  return true;
+  BuildState state{world, components_, templates, {}, {}, {}, {}, file.string(), {}};
+  // Nothing of the scene runs before all of it is made, bound and checked.
+  const bool built = world.BuildOrDiscard([&](World&) {
+    return LoadFile(state, file, 0) && BindAll(state, operations_) && CheckRules(state) &&
+           CheckAssets(state, assets_);
+  });
+  if (!built) error = state.error;
+  return built;
 }
 
 }  // namespace ih

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "scenes/button_operations.h"
@@ -20,16 +21,18 @@ namespace ih {
 class SceneLoader {
  public:
   // Templates ("use") are found under `assetsDir`; left empty, under the scene file's folder.
+  // With `assets`, every asset name the scene gives is checked against its declarations.
   SceneLoader(const ComponentRegistry& components, const ButtonOperations& operations,
-              std::filesystem::path assetsDir = {})
-      : components_(components), operations_(operations), assetsDir_(std::move(assetsDir)) {}
-  // Returns false with a message naming the file, the field and what is wrong.
+              std::filesystem::path assetsDir = {}, const AssetCatalogue* assets = nullptr)
+      : components_(components), operations_(operations), assetsDir_(std::move(assetsDir)), assets_(assets) {}
+  // Returns false with a message naming the file, the object, the field and what is wrong.
   bool Load(World& world, const std::filesystem::path& file, std::string& error) const;
 
  private:
   const ComponentRegistry& components_;
   const ButtonOperations& operations_;
   std::filesystem::path assetsDir_;
+  const AssetCatalogue* assets_;
 };
 
 }  // namespace ih

@@ -19,6 +19,8 @@ namespace {
 // ---- Keys and texts --------------------------------------------------------------------------
 
 constexpr const char* kFromKey = "$from";
+// Templates within templates, beyond any a designer needs; a loop by other spellings ends here.
+constexpr std::size_t kDeepestNesting = 16;
 
 // Keys of the object itself that a use or a child's change may give; they replace.
 const char* const kReplacedKeys[] = {"name",     "tag",      "active",   "survive",
@@ -74,7 +76,8 @@ bool SplitIndex(const std::string& key, std::string& type, std::size_t& index) {
   if (open == std::string::npos || key.back() != ']') return true;
   type = key.substr(0, open);
   const std::string digits = key.substr(open + 1, key.size() - open - 2);
-  if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+  if (digits.empty() || digits.size() > 3 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   index = static_cast<std::size_t>(std::stoi(digits));
   return true;
@@ -161,6 +164,7 @@ bool TemplateExpander::ExpandUse(const json& node, const Place& at, json& out) {
   const std::string use = node["use"].get<std::string>();
   if (std::find(open_.begin(), open_.end(), use) != open_.end())
     return Fail(at, "the template \"" + use + "\" uses itself");
+  if (open_.size() >= kDeepestNesting) return Fail(at, "templates nest too deeply at \"" + use + "\"");
   const json* found = nullptr;
   std::filesystem::path path;
   if (!ReadTemplate(use, at, found, path)) return false;

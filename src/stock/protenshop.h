@@ -27,6 +27,7 @@ class Protenshop : public ComponentOf<Protenshop> {
     v.Visit("ShopIndication", ShopIndication);
     v.Visit("Indication", Indication);
     v.Visit("ProtenCustomer", ProtenCustomer);
+    v.Rule(rules::Optional("the customer waiting at the bar, set at run time"));
   }
 };
 

@@ -11,7 +11,10 @@ class ShopSystem : public ComponentOf<ShopSystem> {
   static constexpr const char* kTypeName = "ShopSystem";
   float CustomerSpwnTimer = 15.0f;
 
-  void Fields(FieldVisitor& v) override { v.Visit("CustomerSpwnTimer", CustomerSpwnTimer); }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("CustomerSpwnTimer", CustomerSpwnTimer);
+    v.Rule(rules::Above(0.0f));
+  }
 };
 
 }  // namespace ih

@@ -83,6 +83,10 @@ TEST(CommandLine, ReadsTheSceneDumpTool) {
   ASSERT_TRUE(line);
   EXPECT_EQ(line->mode, CommandLine::Mode::DumpScene);
   EXPECT_EQ(line->sceneName, "GamePlay");
+  const auto reference = Parse({"--write-field-reference", "docs/scene-fields.md"});
+  ASSERT_TRUE(reference);
+  EXPECT_EQ(reference->mode, CommandLine::Mode::WriteFieldReference);
+  EXPECT_EQ(reference->referenceFile, "docs/scene-fields.md");
 }
 
 TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
@@ -131,7 +135,7 @@ TEST(CommandLine, UsageShowsEveryForm) {
   for (const char* part :
        {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE", "--help | --version",
         "--frame-time S", "--ads-interstitial", "--ads-rewarded", "--screenshot FILE", "--frames N",
-        "--width W --height H", "--offscreen", "--dump-scene NAME"})
+        "--width W --height H", "--offscreen", "--dump-scene NAME", "--write-field-reference FILE"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

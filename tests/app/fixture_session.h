@@ -36,6 +36,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "support/required_refs.h"
 
 namespace ih::app_test {
 
@@ -92,6 +93,7 @@ inline bool BuildManagerScene(World& world, std::string&) {
   GameManager& manager = world.Create("GameManager").Add<GameManager>();
   manager.YourCash = 4000;
   manager.CashText.push_back(Ref<Text>(&cash));
+  test::FillRequiredReferences(world, manager);
   return true;
 }
 

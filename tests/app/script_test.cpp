@@ -110,6 +110,8 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber) {
       {"ads finish now", "expected: ads"},
       {"ads", "expected: ads"},
       {"move 2 0 1", "from -1 to 1"},
+      {"key Esc", "no key named \"Esc\""},
+      {"key", "takes 1 argument, here 0"},
       {"expect", "expect what"},
       {"expect bogus X", "unknown expectation"},
       {"expect shown", "expected: expect shown NAME"},

@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 
@@ -197,6 +198,9 @@ class CleaningFixture : public ::testing::Test {
     effectTemplate->Add<ParticleSystem>().loop = false;
     cleaner->ParticalPrefab = effectTemplate;
     BuildDustbin(w);
+    cleaner->_UIManager = gm;
+    FillRequiredReferences(w, *gm);
+    FillRequiredReferences(w, *cleaner);
   }
 
   void BuildDustbin(World& w) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cleaning_fixture.h"
+#include "platform/core/field_check.h"
 
 namespace ih::test {
 namespace {
@@ -69,12 +70,10 @@ TEST_F(DirtTest, CountersStayWithinTheirPlaces) {
   EXPECT_EQ(Dirt().size(), before);
   EXPECT_EQ(notificationText->Term(), "Clean you shop Customer irritate");
 
-  // A kind with no templates spawns nothing and says so.
-  cleaner->RGarabgeCounter = 0;
+  // A kind with no templates to draw from never reaches the game: the scene fails to load.
   cleaner->RGarbagePrefab.clear();
-  cleaner->RandomGarbage();
-  EXPECT_EQ(cleaner->RGarabgeCounter, 0);
-  EXPECT_EQ(Dirt().size(), before);
+  EXPECT_EQ(CheckFieldRules(*cleaner),
+            "GarbageManager.RGarbagePrefab: must not be empty; the game draws from it");
 }
 
 TEST_F(DirtTest, AnyCleanClearsTheWarning) {

@@ -5,9 +5,11 @@
 
 #include "core/game_manager.h"
 #include "core/identifier.h"
+#include "decoration/gym_name.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/text.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 namespace {
@@ -48,6 +50,7 @@ struct PurchaseScene {
       gm->uiPanel.TutorialPanel = tutorial;
       gm->TutorialText = tutorialText;
       gm->uiButton.BuyBtn = buyButton;
+      FillRequiredReferences(w, *gm);
     });
     Frames(world, 1);
     // The continued game showed both buildings' scene state; the gate is closed again here.
@@ -145,14 +148,16 @@ TEST(Purchases, NoPurchasePointOrOneWithoutAnIdentifierBuysNothing) {
   EXPECT_FALSE(scene.notCash->ActiveSelf());
 }
 
-TEST(Purchases, ClosingTheBuildingPanelWithoutTheGymNamingGivesTheJoystickBack) {
+TEST(Purchases, ClosingTheBuildingPanelStartsTheGymNamingWhichKeepsTheJoystick) {
   PurchaseScene scene("gate", 0, 0);
   scene.gm->YourCash = 3001;
   scene.gm->BuyBuilding();
   ASSERT_FALSE(scene.joystick->ActiveSelf());
   scene.gm->BuildingPanelOff();
   EXPECT_FALSE(scene.buildingPanel->ActiveSelf());
-  EXPECT_TRUE(scene.joystick->ActiveSelf());
+  EXPECT_TRUE(scene.gm->gymName->isMoving);
+  // The naming gives the joystick back when its camera has flown home.
+  EXPECT_FALSE(scene.joystick->ActiveSelf());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "stock/protenshop.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 
@@ -161,6 +162,10 @@ class SensorScene {
     shop->ShopIndication->SetActive(false);
     shop->Indication = &w.Create("Indication");
     gm->shopItem = shop;
+    cleaning->_UIManager = gm;
+    player->Get<trigger>()->_UIManger = gm;
+    FillRequiredReferences(w, *gm);
+    FillRequiredReferences(w, *cleaning);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "decoration/gym_name.h"
 #include "platform/settings/memory_settings_store.h"
 #include "support/probe.h"
+#include "support/required_refs.h"
 
 namespace ih::test {
 
@@ -89,6 +90,7 @@ struct GymNameScene : ::testing::Test {
       naming->targetPosition = viewpoint;
       naming->speed = speed;
       gm->gymName = naming;
+      FillRequiredReferences(w, *gm);
     });
     Frames(*world, 1);
   }

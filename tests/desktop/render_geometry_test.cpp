@@ -1,5 +1,6 @@
-// The renderer's work that needs no GPU: generated meshes and pictures, the shader version
-// swap, the camera's projection, material looks, and what a frame collects from the scene.
+// The renderer's work that needs no GPU: meshes built from their declarations, generated
+// pictures, the shader version swap, the camera's projection, material looks, and what a frame
+// collects from the scene.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 #include "desktop/render/camera_view.h"
 #include "desktop/render/draw_list.h"
 #include "desktop/render/material_look.h"
-#include "desktop/render/mesh_catalog.h"
+#include "desktop/render/mesh_builder.h"
+#include "desktop/render/mesh_kinds.h"
 #include "desktop/render/screen_labels.h"
 #include "desktop/render/shader_version.h"
 #include "desktop/render/sprite_images.h"
 #include "desktop/render/surface_textures.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/assets/generated_art.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -21,50 +25,138 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "scenes/game_scenes.h"
 
 namespace ih::desktop {
 namespace {
 
-TEST(RenderMeshes, EveryMeshIsClosedOverItsVerticesAndWoundOutwards) {
-  for (std::string_view name : MeshNames()) {
-    SCOPED_TRACE(std::string(name));
-    const MeshData mesh = BuildMesh(name);
-    ASSERT_FALSE(mesh.indices.empty());
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    glm::vec3 low(1e9f), high(-1e9f);
-    for (const MeshVertex& v : mesh.vertices) {
-      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-      EXPECT_NEAR(glm::length(v.smoothNormal), 1.0f, 1e-4f);
-      low = glm::min(low, v.position);
-      high = glm::max(high, v.position);
-    }
-    int inward = 0;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-      ASSERT_LT(std::max({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}), mesh.vertices.size());
-      const MeshVertex& a = mesh.vertices[mesh.indices[i]];
-      const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
-      const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
-      inward += glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal) < -1e-7f;
-    }
-    EXPECT_EQ(inward, 0) << "every face turns counter-clockwise seen from outside";
-    if (name == "figure") {
-      EXPECT_NEAR(low.y, 0.0f, 0.01f) << "a figure stands on its origin";
-      EXPECT_NEAR(high.y, 1.75f, 0.05f);
-    } else {
-      const glm::vec3 reach = glm::max(glm::abs(low), glm::abs(high));
-      EXPECT_LE(std::max({reach.x, reach.y, reach.z}), 0.5f + 1e-5f) << "one unit across";
-      EXPECT_NEAR(std::max({high.x, high.y, high.z}), 0.5f, 1e-5f);
-    }
+void ExpectClosedAndWoundOutwards(const MeshData& mesh) {
+  ASSERT_FALSE(mesh.indices.empty());
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  for (const MeshVertex& v : mesh.vertices) {
+    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(v.smoothNormal), 1.0f, 1e-4f);
+  }
+  int inward = 0;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    ASSERT_LT(std::max({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}), mesh.vertices.size());
+    const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+    const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+    inward += glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal) < -1e-7f;
+  }
+  EXPECT_EQ(inward, 0) << "every face turns counter-clockwise seen from outside";
+}
+
+std::pair<glm::vec3, glm::vec3> Bounds(const MeshData& mesh) {
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const MeshVertex& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  return {low, high};
+}
+
+const AssetCatalogue& ShippedAssets() {
+  static const AssetCatalogue assets = [] {
+    AssetCatalogue read;
+    std::string error;
+    EXPECT_TRUE(LoadAssetCatalogue(DefaultAssetsDirectory(), read, error)) << error;
+    return read;
+  }();
+  return assets;
+}
+
+TEST(RenderMeshes, EveryShapeIsMadeClosedWoundOutwardsAndOneUnitAcross) {
+  for (std::string_view shape : art::MeshShapes()) {
+    SCOPED_TRACE(std::string(shape));
+    MeshData mesh;
+    ASSERT_TRUE(BuildShape(shape, 0, 0, mesh)) << "every shape the declarations may use is made";
+    ExpectClosedAndWoundOutwards(mesh);
+    const auto [low, high] = Bounds(mesh);
+    const glm::vec3 reach = glm::max(glm::abs(low), glm::abs(high));
+    EXPECT_LE(std::max({reach.x, reach.y, reach.z}), 0.5f + 1e-5f) << "one unit across";
+    EXPECT_NEAR(std::max({high.x, high.y, high.z}), 0.5f, 1e-5f);
+  }
+  MeshData mesh;
+  EXPECT_FALSE(BuildShape("no such shape", 0, 0, mesh));
+  ASSERT_TRUE(BuildShape("cube", 0, 0, mesh));
+  for (const MeshVertex& v : mesh.vertices)
+    EXPECT_NEAR(glm::dot(v.smoothNormal, glm::normalize(v.position)), 1.0f, 1e-4f)
+        << "the outline shell stays closed at the corners";
+}
+
+TEST(RenderMeshes, EveryShippedMeshIsClosedAndTheFigureStandsOnItsOrigin) {
+  for (const auto& [name, kind] : ShippedAssets().meshes) {
+    SCOPED_TRACE(name);
+    const MeshData mesh = BuildMesh(kind, nullptr);
+    ExpectClosedAndWoundOutwards(mesh);  // mirrored parts are turned over, not inside out
+    if (name != "figure") continue;
+    const auto [low, high] = Bounds(mesh);
+    EXPECT_NEAR(low.y, 0.0f, 0.01f) << "a figure stands on its origin";
+    EXPECT_NEAR(high.y, 1.75f, 0.05f);
+    EXPECT_NEAR(low.x, -high.x, 1e-4f) << "its arms and legs are mirrored";
   }
 }
 
-TEST(RenderMeshes, UnknownNamesDrawAsACubeAndCubeCornersOutlineDiagonally) {
-  EXPECT_EQ(MeshIndex("no such mesh"), MeshIndex("cube"));
-  EXPECT_FALSE(IsKnownMesh("no such mesh"));
-  EXPECT_EQ(BuildMesh("no such mesh").vertices.size(), BuildMesh("cube").vertices.size());
-  for (const MeshVertex& v : BuildMesh("cube").vertices)
-    EXPECT_NEAR(glm::dot(v.smoothNormal, glm::normalize(v.position)), 1.0f, 1e-4f)
-        << "the outline shell stays closed at the corners";
+// A mesh made of parts takes each part's colour from the material drawing it, then from the
+// part itself, else leaves it to the material's own colour.
+TEST(RenderMeshes, PartsTakeTheMaterialsPartColoursThenTheirOwn) {
+  MeshKind kind;
+  MeshPart& head = kind.parts.emplace_back();
+  head.shape = "sphere";
+  head.part = "head";
+  head.color = glm::vec3(0.9f, 0.7f, 0.6f);
+  MeshPart& body = kind.parts.emplace_back();
+  body.shape = "cube";
+  body.part = "body";
+  body.position = {0, -2, 0};
+  const Declarations<glm::vec3> blueBody{{"body", glm::vec3(0, 0, 1)}};
+
+  auto tintsOf = [](const MeshData& mesh, float y) {
+    std::vector<glm::vec4> tints;
+    for (const MeshVertex& v : mesh.vertices)
+      if ((v.position.y > -1.0f) == (y > -1.0f)) tints.push_back(v.tint);
+    return tints;
+  };
+  const MeshData plain = BuildMesh(kind, nullptr);
+  for (const glm::vec4& tint : tintsOf(plain, 0.0f)) EXPECT_EQ(tint, glm::vec4(0.9f, 0.7f, 0.6f, 1.0f));
+  for (const glm::vec4& tint : tintsOf(plain, -2.0f)) EXPECT_EQ(tint.w, 0.0f) << "the material's colour";
+  const MeshData worn = BuildMesh(kind, &blueBody);
+  for (const glm::vec4& tint : tintsOf(worn, -2.0f)) EXPECT_EQ(tint, glm::vec4(0, 0, 1, 1));
+  EXPECT_TRUE(WearsPartColors(kind, blueBody));
+  EXPECT_FALSE(WearsPartColors(kind, Declarations<glm::vec3>{{"legs", glm::vec3(1)}}));
+}
+
+TEST(RenderMeshes, PlainShapesShareOneMeshAndEachCharacterGetsItsOwnCopy) {
+  AssetCatalogue assets;
+  assets.meshes["box"].parts.emplace_back().shape = "cube";
+  assets.meshes["crate"].parts.emplace_back().shape = "cube";
+  MeshPart& shirt = assets.meshes["person"].parts.emplace_back();
+  shirt.shape = "capsule";
+  shirt.part = "body";
+  MeshKinds kinds;
+  kinds.Use(&assets);
+  EXPECT_EQ(kinds.IdFor("box", nullptr), kinds.ShapeId("cube"));
+  EXPECT_EQ(kinds.IdFor("crate", nullptr), kinds.ShapeId("cube")) << "one batch for every plain box";
+  EXPECT_TRUE(kinds.IsCube(kinds.IdFor("box", nullptr)));
+  EXPECT_EQ(kinds.IdFor("no such mesh", nullptr), kinds.ShapeId("cube"));
+
+  Material red;
+  red.name = "red";
+  red.partColors["body"] = glm::vec3(1, 0, 0);
+  Material blue = red;
+  blue.name = "blue";
+  Material plain;
+  plain.name = "plain";
+  const int asRed = kinds.IdFor("person", &red);
+  EXPECT_NE(asRed, kinds.IdFor("person", &blue));
+  EXPECT_EQ(asRed, kinds.IdFor("person", &red)) << "built once";
+  EXPECT_EQ(kinds.IdFor("person", &plain), kinds.IdFor("person", nullptr)) << "no part colours: one mesh";
+  const unsigned generation = kinds.Generation();
+  kinds.Use(nullptr);
+  EXPECT_NE(kinds.Generation(), generation) << "other declarations start the meshes again";
+  EXPECT_EQ(kinds.IdFor("sphere", nullptr), kinds.ShapeId("sphere")) << "without declarations: by shape";
 }
 
 TEST(RenderShaders, DesktopGetsItsVersionLineAndLosesPrecisionStatementsOnly) {
@@ -110,33 +202,35 @@ TEST(RenderCamera, TheViewLooksDownForwardWithRightOnTheRightAndUpOnTop) {
   EXPECT_NEAR(ahead->pixel.y, 50.0f, 1e-3f);
 }
 
-TEST(RenderLooks, UntouchedMaterialsWearTheGymLookAndTheGamesChangesShow) {
-  auto named = [](std::string name, glm::vec3 color = glm::vec3(1.0f)) {
-    return Material{std::move(name), color, ""};
-  };
-  Material floor = named("floor");
-  EXPECT_EQ(LookOf(floor).texture, "tiles");
-  floor.mainTexture = "wood";
-  EXPECT_EQ(LookOf(floor).texture, "wood") << "a new floor replaces the default";
+// Materials start as declared, then show what the game changes; the renderer draws what
+// the material holds and knows no material by name.
+TEST(RenderLooks, MaterialsWearTheirDeclaredLookAndTheGamesChangesShow) {
+  AssetCatalogue assets;
+  assets.materials["floor"] = MaterialLook{glm::vec3(0.8f), "tiles", 2.0f, 1.0f, 0.0f, {}};
+  assets.materials["glass"] = MaterialLook{glm::vec3(0.6f, 0.8f, 0.9f), "", -1.0f, 0.35f, 0.0f, {}};
+  World world;
+  auto early = world.Materials().Get("floor");  // made before the declarations arrived
+  world.SetAssets(&assets);
+  EXPECT_EQ(LookOf(*early).texture, "tiles");
+  EXPECT_EQ(LookOf(*early).tiling, 2.0f);
+  early->mainTexture = "wood";
+  EXPECT_EQ(LookOf(*world.Materials().Get("floor")).texture, "wood") << "a new floor shows, and is shared";
 
-  Material wall = named("wall");
-  EXPECT_NE(LookOf(wall).color, glm::vec3(1.0f));
-  wall.color = {0.2f, 0.4f, 0.9f};
-  EXPECT_EQ(LookOf(wall).color, wall.color) << "paint shows";
-  EXPECT_TRUE(LookOf(wall).texture.empty());
-
-  Material glass = named("glass", glm::vec3(0.9f));
-  EXPECT_LT(LookOf(glass).opacity, 1.0f) << "glass stays see-through whatever its colour";
-  const SurfaceLook unknown = LookOf(named("made up"));
-  EXPECT_EQ(unknown.color, glm::vec3(1.0f));
-  EXPECT_TRUE(unknown.texture.empty());
+  const SurfaceLook glass = LookOf(*world.Materials().Get("glass"));
+  EXPECT_EQ(glass.color, glm::vec3(0.6f, 0.8f, 0.9f));
+  EXPECT_LT(glass.opacity, 1.0f);
+  const SurfaceLook undeclared = LookOf(*world.Materials().Get("made up"));
+  EXPECT_EQ(undeclared.color, glm::vec3(1.0f)) << "only fixture scenes get here; the loader stops the rest";
 }
 
-TEST(RenderLooks, EveryTextureADefaultLookNamesIsPainted) {
-  for (const NamedLook& named : DefaultLooks()) {
-    if (named.look.texture.empty()) continue;
+TEST(RenderLooks, EveryTextureKindAMaterialMayWearIsPainted) {
+  for (std::string_view kind : art::SurfaceTextures()) {
     TextureImage image;
-    EXPECT_TRUE(PaintSurfaceTexture(named.look.texture, image)) << named.material;
+    EXPECT_TRUE(PaintSurfaceTexture(kind, image)) << kind;
+  }
+  for (std::string_view kind : art::Pictures()) {
+    TextureImage image;
+    EXPECT_TRUE(PaintSpriteImage(kind, image)) << kind;
   }
 }
 
@@ -173,9 +267,10 @@ struct MarkScene {
     part->Add<MeshRenderer>().mesh = "no such mesh";
     world.MakeTemplate("Spare").Add<MeshRenderer>().mesh = "sphere";
   }
+  mutable MeshKinds meshes;
   DrawList Collect(double seconds = 0.0) const {
     DrawList list;
-    CollectDraws(world, MakeCameraView(*camera, 100, 100), seconds, list);
+    CollectDraws(world, MakeCameraView(*camera, 100, 100), seconds, meshes, list);
     return list;
   }
 };
@@ -184,7 +279,7 @@ TEST(RenderDrawList, ShownMeshesAreCollectedWithTheirMarks) {
   MarkScene scene;
   DrawList list = scene.Collect();
   ASSERT_EQ(list.meshes.size(), 1u) << "templates are not drawn";
-  EXPECT_EQ(list.meshes[0].mesh, MeshIndex("cube"));
+  EXPECT_TRUE(scene.meshes.IsCube(list.meshes[0].mesh)) << "an undeclared name draws as a cube";
   EXPECT_EQ(list.meshes[0].glow.w, 0.0f);
   EXPECT_NEAR(list.meshes[0].nearDistance, 4.5f, 1e-4f);
   EXPECT_FALSE(list.meshes[0].ground);
@@ -225,12 +320,38 @@ TEST(RenderDrawList, ParticlesPlayAndSpritesReadFromEitherSide) {
 
   Object& logo = scene.world.Create("Logo");
   logo.transform.position = {0, 0, 5};
-  logo.Add<SpriteRenderer>().sprite = "logo_flame";
+  logo.Add<SpriteRenderer>().sprite = "flame";
   const glm::vec3 seenFromBehind = scene.Collect().sprites.at(0).axisX;
   logo.transform.rotation = EulerDegrees({0, 180, 0});  // now facing the camera
   const glm::vec3 seenFromFront = scene.Collect().sprites.at(0).axisX;
   EXPECT_GT(seenFromBehind.x, 0.0f);
   EXPECT_GT(seenFromFront.x, 0.0f) << "the picture's right stays on the viewer's right, never mirrored";
+}
+
+TEST(RenderDrawList, SpritesAndEffectsShowTheirDeclaredPicturesInTheirColours) {
+  MarkScene scene;
+  AssetCatalogue assets;
+  assets.sprites["logo"] = SpriteLook{"laurel", "", glm::vec3(1.0f, 0.5f, 0.5f)};
+  assets.sprites["hud"] = SpriteLook{"", "panel", glm::vec3(1.0f)};
+  assets.sprites["star"] = SpriteLook{"sparkle", "", glm::vec3(1.0f)};
+  assets.effects["shine"] = EffectLook{"star", glm::vec3(0.2f, 0.9f, 0.3f), 30, 0.5f};
+  scene.world.SetAssets(&assets);
+  Object& logo = scene.world.Create("Logo");
+  auto& sprite = logo.Add<SpriteRenderer>();
+  sprite.sprite = "logo";
+  sprite.color = glm::vec3(0.5f);
+  scene.world.Create("Hud").Add<SpriteRenderer>().sprite = "hud";
+  scene.world.Create("Effect").Add<ParticleSystem>().effect = "shine";
+
+  const DrawList list = scene.Collect();
+  ASSERT_EQ(list.sprites.size(), 1u) << "a screen look has nothing to paint in the world";
+  EXPECT_EQ(list.sprites[0].picture, "laurel");
+  EXPECT_EQ(list.sprites[0].color, glm::vec3(0.5f, 0.25f, 0.25f)) << "the tint times the declared colour";
+  ASSERT_EQ(list.particles.size(), 1u);
+  EXPECT_EQ(list.particles[0].picture, "sparkle");
+  EXPECT_EQ(list.particles[0].color, glm::vec3(0.2f, 0.9f, 0.3f));
+  EXPECT_EQ(list.particles[0].count, 30);
+  EXPECT_EQ(list.particles[0].size, 0.5f);
 }
 
 TEST(RenderLabels, OnlyReadableTextAheadOfTheCameraIsLabelled) {

@@ -1,10 +1,15 @@
 #include "desktop/ui/ui_elements.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "desktop/ui/screen_sprite.h"
+#include "desktop/ui/ui_sprites.h"
+#include "platform/assets/asset_catalogue.h"
+#include "platform/assets/generated_art.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_layout.h"
@@ -164,6 +169,36 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
   for (std::size_t a = 0; a < elements.size(); ++a)
     for (std::size_t b = a + 1; b < elements.size(); ++b)
       EXPECT_FALSE(elements[a].rect.Overlaps(elements[b].rect));
+}
+
+// The UI knows images by the look their sprite declares, never by the sprite's name.
+TEST(UiElements, ImagesStopPressesByTheirDeclaredLookNotTheirName) {
+  AssetCatalogue assets;
+  assets.sprites["menu_card"] = SpriteLook{"", "panel", glm::vec3(0.2f, 0.3f, 0.5f)};
+  assets.sprites["panel"] = SpriteLook{"", "flat", glm::vec3(0.0f)};
+  World world;
+  world.SetAssets(&assets);
+  world.Build([&](World& w) {
+    for (const char* name : {"menu_card", "panel"}) {
+      Object& image = w.Create(name);
+      image.Add<RectLayout>().size = {200, 200};
+      image.Add<Image>().sprite = name;
+    }
+  });
+  const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_TRUE(elements[0].takesPointer) << "declared a panel";
+  EXPECT_FALSE(elements[1].takesPointer) << "named panel, declared a flat cover";
+  const ScreenSprite card = ScreenSpriteOf(world, "menu_card");
+  EXPECT_EQ(card.look, "panel");
+  EXPECT_EQ(card.color, glm::vec3(0.2f, 0.3f, 0.5f));
+  EXPECT_EQ(ScreenSpriteOf(world, "undeclared").look, "") << "drawn as a plate";
+}
+
+TEST(UiSprites, EveryScreenLookTheDeclarationsMayUseIsDrawn) {
+  const auto drawn = DrawnScreenLooks();
+  for (std::string_view look : art::ScreenLooks())
+    EXPECT_NE(std::ranges::find(drawn, look), drawn.end()) << look;
 }
 
 }  // namespace

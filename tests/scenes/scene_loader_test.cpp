@@ -50,8 +50,10 @@ struct SceneLoaderTest : ::testing::Test {
 
 TEST_F(SceneLoaderTest, BuildsObjectsWithFieldsReferencesAndClickBindings) {
   const fs::path file = Write("ok.json", R"({"objects": [
-    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings", "_RateUs": "x"}]},
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings", "_RateUs": "x",
+      "LoadingPanels": "Loading", "ContinueBtn": "Open"}]},
     {"name": "Settings", "active": false},
+    {"name": "Loading", "active": false},
     {"name": "Canvas", "children": [
       {"name": "Open", "position": [1, 2, 3], "components": [
         {"type": "Button", "onClick": [{"call": "MenuManager.ClickBtn", "target": "Menu", "index": 2}]}]}]}
@@ -110,7 +112,8 @@ TEST_F(SceneLoaderTest, PathNamesPickOneOfSeveralObjectsOfTheSameName) {
   const fs::path file = Write("paths.json", R"({"objects": [
     {"name": "Left", "children": [{"name": "Door"}]},
     {"name": "Right", "children": [{"name": "Door", "components": [{"type": "Button"}]}]},
-    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Right/Door", "ContinueBtn": "Right/Door"}]}
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Right/Door", "ContinueBtn": "Right/Door",
+      "LoadingPanels": "Left/Door", "_RateUs": "x"}]}
   ]})");
   ASSERT_EQ(Load(file), "");
   auto* menu = world.Find("Menu")->Get<MenuManager>();
@@ -118,9 +121,11 @@ TEST_F(SceneLoaderTest, PathNamesPickOneOfSeveralObjectsOfTheSameName) {
 }
 
 TEST_F(SceneLoaderTest, IncludedFilesShareOneNameSpace) {
-  Write("part.json", R"({"objects": [{"name": "Settings"}]})");
+  Write("part.json",
+        R"({"objects": [{"name": "Settings"}, {"name": "Continue", "components": [{"type": "Button"}]}]})");
   const fs::path file = Write("main.json", R"({"include": ["part.json"], "objects": [
-    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings"}]}]})");
+    {"name": "Menu", "components": [{"type": "MenuManager", "SettingPanel": "Settings", "LoadingPanels": "Settings",
+      "ContinueBtn": "Continue", "_RateUs": "x"}]}]})");
   ASSERT_EQ(Load(file), "");
   EXPECT_TRUE(world.Find("Menu")->Get<MenuManager>()->SettingPanel.Alive());
 }

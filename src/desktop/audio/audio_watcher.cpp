@@ -4,6 +4,7 @@ namespace ih::desktop {
 
 void AudioWatcher::Update(World& world) {
   StopWhatEnded();
+  assets_ = world.Assets();
   for (const auto& object : world.Objects()) {
     if (!object->ActiveInScene()) continue;
     for (const auto& component : object->Components())
@@ -18,11 +19,11 @@ void AudioWatcher::Hear(AudioSource& source) {
   const int plays = source.PlayCount();
   if (plays <= watched.playsHeard) return;
   watched.playsHeard = plays;
-  const std::optional<Sound> sound = SoundForClip(source.clip);
-  if (!sound) return;
+  const SoundClip* clip = assets_ ? assets_->FindSound(source.clip) : nullptr;
+  if (!clip) return;  // undeclared: silent (the scene loader lets none through)
   // A replay starts the sound again from its beginning, as the game's source does.
   if (watched.voice != 0) output_->Stop(watched.voice);
-  watched.voice = output_->Play(*sound, source.volume, source.loop);
+  watched.voice = output_->Play(source.clip, *clip, source.volume, source.loop);
 }
 
 void AudioWatcher::StopWhatEnded() {

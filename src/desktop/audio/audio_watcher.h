@@ -1,7 +1,7 @@
 #pragma once
 // Plays the scene's audio sources: the game counts the plays of each source, and whenever a
-// count rises the sound its clip names starts. A looping sound stops when its source stops;
-// any sound stops when its source's object is hidden or destroyed.
+// count rises the clip it names starts, as the world's asset declarations make it. A looping sound stops when
+// its source stops; any sound stops when its source's object is hidden or destroyed.
 
 #include <map>
 
@@ -30,6 +30,7 @@ class AudioWatcher {
   void StopWhatEnded();
 
   SoundOutput* output_;
+  const AssetCatalogue* assets_ = nullptr;
   std::map<const AudioSource*, Watched> watched_;
 };
 

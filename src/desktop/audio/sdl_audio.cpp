@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desktop/audio/sound_synth.h"
+
 namespace ih::desktop {
 
 namespace {
@@ -9,7 +11,6 @@ constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferFrames = 512;  // about 10 ms: a click lands with the tap
 // More voices than this at once is noise, not sound; the oldest gives way.
 constexpr std::size_t kMaxVoices = 16;
-constexpr std::array kSounds{Sound::Click, Sound::Cash, Sound::Spray, Sound::Thud};
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
@@ -28,8 +29,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (audio->device_ == 0) return audio;
   audio->channels_ = std::max<int>(1, got.channels);
-  for (Sound sound : kSounds)
-    audio->clips_[static_cast<std::size_t>(sound)] = SynthesizeSound(sound, got.freq);
+  audio->rate_ = got.freq;
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
 }
@@ -39,13 +39,14 @@ SdlAudio::~SdlAudio() {
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-VoiceId SdlAudio::Play(Sound sound, float volume, bool loop) {
+VoiceId SdlAudio::Play(const std::string& name, const SoundClip& clip, float volume, bool loop) {
   if (device_ == 0) return 0;
+  auto made = clips_.find(name);
+  if (made == clips_.end()) made = clips_.emplace(name, SynthesizeClip(clip, rate_)).first;
   SDL_LockAudioDevice(device_);
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
   const VoiceId id = nextVoice_++;
-  voices_.push_back(
-      Voice{id, &clips_[static_cast<std::size_t>(sound)], 0, std::clamp(volume, 0.0f, 1.0f), loop});
+  voices_.push_back(Voice{id, &made->second, 0, std::clamp(volume, 0.0f, 1.0f), loop});
   SDL_UnlockAudioDevice(device_);
   return id;
 }

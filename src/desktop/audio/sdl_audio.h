@@ -1,8 +1,9 @@
 #pragma once
-// The audio device through SDL: the game's sounds are made once at the device's rate and mixed
-// in SDL's audio thread. A machine without an audio device plays silently; that is not an error.
+// The audio device through SDL: each clip is made at the device's rate the first time it plays
+// and kept, and the voices are mixed in SDL's audio thread. A machine without an audio device
+// plays silently; that is not an error.
 
-#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,7 @@ class SdlAudio : public SoundOutput {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
-  VoiceId Play(Sound sound, float volume, bool loop) override;
+  VoiceId Play(const std::string& name, const SoundClip& clip, float volume, bool loop) override;
   void Stop(VoiceId voice) override;
 
  private:
@@ -40,8 +41,11 @@ class SdlAudio : public SoundOutput {
   SDL_AudioDeviceID device_ = 0;
   bool ownsSubsystem_ = false;
   int channels_ = 1;
-  std::array<std::vector<float>, 4> clips_;  // by Sound
-  std::vector<Voice> voices_;                // guarded by the device's lock
+  int rate_ = 48000;
+  // By clip name. Map nodes never move, so the audio thread's pointers into them stay good
+  // while clips are added on the main thread.
+  std::map<std::string, std::vector<float>, std::less<>> clips_;
+  std::vector<Voice> voices_;  // guarded by the device's lock
   VoiceId nextVoice_ = 1;
 };
 

@@ -1,12 +1,10 @@
-// Index: noise; the four sounds; clip names.
+// Index: noise; envelopes; the layers; mixing a clip.
 #include "desktop/audio/sound_synth.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 namespace ih::desktop {
 
@@ -28,132 +26,86 @@ class Noise {
   std::uint32_t state_ = 0x2545F491u;
 };
 
-std::vector<float> Silence(float seconds, int rate) {
-  return std::vector<float>(static_cast<std::size_t>(seconds * float(rate)), 0.0f);
+// ---- Envelopes -------------------------------------------------------------------------------
+
+// How loud a layer is `local` seconds after its start, in a clip that ends `left` seconds later.
+float Envelope(const SoundLayer& layer, float local, float left, float extraDecay = 0.0f) {
+  float level = std::exp(-local * (layer.decay + extraDecay));
+  if (layer.attack > 0.0f) level *= std::min(1.0f, local / layer.attack);
+  if (layer.release > 0.0f) level *= std::clamp(left / layer.release, 0.0f, 1.0f);
+  return level;
 }
 
-// ---- The four sounds -------------------------------------------------------------------------
+// ---- The layers ------------------------------------------------------------------------------
 
-// A short tick: a high tone that dies in a few milliseconds over a click of noise.
-std::vector<float> Click(int rate) {
-  std::vector<float> out = Silence(0.035f, rate);
-  Noise noise;
-  for (std::size_t i = 0; i < out.size(); ++i) {
+// A tone with its partials. Phase is summed sample by sample, so a sweeping pitch stays smooth.
+void AddTone(const SoundLayer& layer, float length, int rate, std::vector<float>& out) {
+  static const std::vector<SoundPartial> kFundamental{SoundPartial{}};
+  const std::vector<SoundPartial>& partials = layer.partials.empty() ? kFundamental : layer.partials;
+  std::vector<float> phases(partials.size(), 0.0f);
+  const auto first = static_cast<std::size_t>(layer.start * float(rate));
+  for (std::size_t i = first; i < out.size(); ++i) {
     const float t = float(i) / float(rate);
-    const float tone = std::sin(kTau * 2200.0f * t) * std::exp(-t * 160.0f);
-    const float tick = noise.Next() * std::exp(-t * 900.0f);
-    out[i] = 0.45f * tone + 0.3f * tick;
-  }
-  return out;
-}
-
-// Two bell notes, the second a fourth above the first, each with a few inharmonic partials.
-std::vector<float> Cash(int rate) {
-  std::vector<float> out = Silence(0.7f, rate);
-  struct Note {
-    float start;
-    float pitch;
-  };
-  constexpr std::array notes{Note{0.0f, 1318.5f}, Note{0.09f, 1760.0f}};
-  constexpr std::array partials{std::array{1.0f, 1.0f}, std::array{2.76f, 0.35f}, std::array{5.4f, 0.12f}};
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / float(rate);
+    const float local = t - layer.start;
+    const float pitch = layer.frequency + layer.sweep * std::exp(-local * layer.sweepRate);
     float sample = 0.0f;
-    for (const Note& note : notes) {
-      const float local = t - note.start;
-      if (local < 0.0f) continue;
-      float bell = 0.0f;
-      for (const auto& [ratio, gain] : partials)
-        bell += gain * std::sin(kTau * note.pitch * ratio * local) * std::exp(-local * (5.0f + 3.0f * ratio));
-      sample += bell * std::min(1.0f, local / 0.003f);  // a 3 ms attack keeps the strike from popping
+    for (std::size_t p = 0; p < partials.size(); ++p) {
+      phases[p] += kTau * pitch * partials[p].ratio / float(rate);
+      const float level = Envelope(layer, local, length - t, layer.decayPerRatio * partials[p].ratio);
+      sample += partials[p].gain * std::sin(phases[p]) * level;
     }
-    out[i] = 0.3f * sample;
+    out[i] += layer.gain * sample;
   }
-  return out;
 }
 
-// A hiss: noise with its low end taken off, swelling in quickly and fading out.
-std::vector<float> Spray(int rate) {
-  std::vector<float> out = Silence(0.5f, rate);
+// White noise, maybe with its low end taken off, softened by a one-pole low-pass.
+void AddNoise(const SoundLayer& layer, float length, int rate, std::vector<float>& out) {
   Noise noise;
   float previous = 0.0f;
   float smooth = 0.0f;
-  const float length = float(out.size()) / float(rate);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  const auto first = static_cast<std::size_t>(layer.start * float(rate));
+  for (std::size_t i = first; i < out.size(); ++i) {
     const float t = float(i) / float(rate);
-    const float white = noise.Next();
-    const float high = white - previous;  // a first difference keeps the hiss, drops the rumble
-    previous = white;
-    smooth += 0.5f * (high - smooth);  // and a gentle low-pass takes the harshest top off
-    const float envelope = std::min(1.0f, t / 0.03f) * std::min(1.0f, (length - t) / 0.12f);
-    out[i] = 0.35f * smooth * envelope;
+    float sample = noise.Next();
+    if (layer.highPass) {
+      const float white = sample;
+      sample = white - previous;  // a first difference keeps the hiss, drops the rumble
+      previous = white;
+    }
+    smooth += layer.smoothing * (sample - smooth);
+    out[i] += layer.gain * smooth * Envelope(layer, t - layer.start, length - t);
   }
-  return out;
 }
 
-// A dull thud: a low tone falling in pitch under a muffled burst of noise.
-std::vector<float> Thud(int rate) {
-  std::vector<float> out = Silence(0.3f, rate);
-  Noise noise;
-  float muffled = 0.0f;
-  float phase = 0.0f;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / float(rate);
-    const float pitch = 55.0f + 70.0f * std::exp(-t * 30.0f);
-    phase += kTau * pitch / float(rate);
-    muffled += 0.06f * (noise.Next() - muffled);
-    const float body = std::sin(phase) * std::exp(-t * 14.0f);
-    const float knock = muffled * 4.0f * std::exp(-t * 40.0f);
-    out[i] = 0.6f * body + 0.35f * knock;
-  }
-  return out;
-}
-
-// ---- Clip names ------------------------------------------------------------------------------
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-struct ClipWord {
-  std::string_view word;
-  Sound sound;
+struct Layer {
+  std::string_view kind;
+  void (*add)(const SoundLayer&, float length, int rate, std::vector<float>& out);
 };
 
-// The game's own spellings are among them ("trush").
-constexpr std::array kClipWords{
-    ClipWord{"spray", Sound::Spray},  ClipWord{"hiss", Sound::Spray},   ClipWord{"cash", Sound::Cash},
-    ClipWord{"coin", Sound::Cash},    ClipWord{"money", Sound::Cash},   ClipWord{"chime", Sound::Cash},
-    ClipWord{"dustbin", Sound::Thud}, ClipWord{"bin", Sound::Thud},     ClipWord{"trash", Sound::Thud},
-    ClipWord{"trush", Sound::Thud},   ClipWord{"garbage", Sound::Thud}, ClipWord{"thud", Sound::Thud},
-    ClipWord{"throw", Sound::Thud},   ClipWord{"click", Sound::Click},  ClipWord{"button", Sound::Click},
-    ClipWord{"btn", Sound::Click},    ClipWord{"tap", Sound::Click},
-};
+constexpr std::array<Layer, 2> kLayers{{{"tone", AddTone}, {"noise", AddNoise}}};
+
+constexpr auto kLayerNames = [] {
+  std::array<std::string_view, kLayers.size()> names{};
+  for (std::size_t i = 0; i < kLayers.size(); ++i) names[i] = kLayers[i].kind;
+  return names;
+}();
 
 }  // namespace
 
-std::vector<float> SynthesizeSound(Sound sound, int sampleRate) {
-  switch (sound) {
-    case Sound::Click:
-      return Click(sampleRate);
-    case Sound::Cash:
-      return Cash(sampleRate);
-    case Sound::Spray:
-      return Spray(sampleRate);
-    case Sound::Thud:
-      return Thud(sampleRate);
-  }
-  return {};
+// ---- Mixing a clip ---------------------------------------------------------------------------
+
+std::vector<float> SynthesizeClip(const SoundClip& clip, int sampleRate) {
+  std::vector<float> out(static_cast<std::size_t>(clip.length * float(sampleRate)), 0.0f);
+  for (const SoundLayer& layer : clip.layers)
+    for (const Layer& known : kLayers)
+      if (known.kind == layer.kind) known.add(layer, clip.length, sampleRate, out);
+  // Layers that add up past full scale would clip harshly in the mixer.
+  for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
+  return out;
 }
 
-std::optional<Sound> SoundForClip(std::string_view clip) {
-  const std::string lower = Lower(clip);
-  for (const ClipWord& entry : kClipWords)
-    if (lower.find(entry.word) != std::string::npos) return entry.sound;
-  return std::nullopt;
+std::span<const std::string_view> SynthesizedLayers() {
+  return kLayerNames;
 }
 
 }  // namespace ih::desktop

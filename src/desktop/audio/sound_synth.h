@@ -1,19 +1,20 @@
 #pragma once
-// The game's sounds, made by our own code at start-up rather than loaded: each is a short mono
-// clip of float samples from -1 to 1. Scene audio sources name their clip; a name is matched
-// to a sound by the words in it, so "spray", "SpraySound" and "spray_hiss" all hiss.
+// The game's sounds, made by our own code rather than loaded: each clip of assets/sounds.json
+// is mixed from its layers (tones and noise, each with its own envelope) into a short mono run
+// of float samples from -1 to 1.
 
-#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/asset_catalogue.h"
+
 namespace ih::desktop {
 
-enum class Sound { Click, Cash, Spray, Thud };
+std::vector<float> SynthesizeClip(const SoundClip& clip, int sampleRate);
 
-std::vector<float> SynthesizeSound(Sound sound, int sampleRate);
-
-// The sound a clip name asks for; nothing for a name that fits none.
-std::optional<Sound> SoundForClip(std::string_view clip);
+// The sound layers this synthesiser makes, for the check that it makes every layer of
+// generated_art.h.
+std::span<const std::string_view> SynthesizedLayers();
 
 }  // namespace ih::desktop

@@ -2,6 +2,7 @@
 #include "desktop/input/input_mapper.h"
 
 #include <array>
+#include <utility>
 
 namespace ih::desktop {
 
@@ -106,7 +107,7 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& key, const InputScreen& scr
     return;
   }
   if (screen.typing) return;  // the text field takes the keys
-  if (code == SDL_SCANCODE_ESCAPE && key.repeat == 0) ++escapes_;
+  if (key.repeat == 0) pressed_.emplace_back(SDL_GetScancodeName(code));
   held_.insert(code);
 }
 
@@ -133,10 +134,8 @@ FrameInput InputMapper::TakeFrameInput(const InputScreen& screen) {
   return input;
 }
 
-int InputMapper::TakeEscapes() {
-  const int escapes = escapes_;
-  escapes_ = 0;
-  return escapes;
+std::vector<std::string> InputMapper::TakePressedKeys() {
+  return std::exchange(pressed_, {});
 }
 
 }  // namespace ih::desktop

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -33,8 +35,9 @@ class InputMapper {
   // This frame's input; the look delta is what was dragged since the last call.
   FrameInput TakeFrameInput(const InputScreen& screen);
   UiPointer TakeUiPointer() { return pointers_.TakeUiPointer(); }
-  // Escape presses since the last call.
-  int TakeEscapes();
+  // The names of the keys pressed since the last call (key_names.h), in order, repeats of a
+  // held key left out; the front end looks them up in the input map.
+  std::vector<std::string> TakePressedKeys();
   const PointerRouter& Pointers() const { return pointers_; }
 
  private:
@@ -45,7 +48,7 @@ class InputMapper {
 
   PointerRouter pointers_;
   std::set<SDL_Scancode> held_;
-  int escapes_ = 0;
+  std::vector<std::string> pressed_;
 };
 
 }  // namespace ih::desktop

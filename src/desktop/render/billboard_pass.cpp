@@ -8,14 +8,6 @@ namespace ih::desktop {
 
 namespace {
 
-constexpr int kParticlesPerEffect = 14;
-constexpr float kParticleSize = 0.2f;  // metres
-
-glm::vec4 EffectColor(std::string_view effect) {
-  if (effect == "cleaning_sparkle") return {0.45f, 0.82f, 1.0f, 1.0f};
-  return glm::vec4(1.0f);
-}
-
 void BeginBlended(GLenum destination) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, destination);
@@ -56,7 +48,7 @@ void BillboardPass::DrawSprites(const DrawList& list, const CameraView& view, co
   const GpuMesh& quad = meshes.Get(meshes.QuadIndex());
   quad.Bind();
   for (const SpriteDraw& sprite : list.sprites) {
-    glBindTexture(GL_TEXTURE_2D, textures.Get(sprite.sprite).id);
+    glBindTexture(GL_TEXTURE_2D, textures.Get(sprite.picture).id);
     glUniform3fv(spriteU_.centre, 1, glm::value_ptr(sprite.centre));
     glUniform3fv(spriteU_.axisX, 1, glm::value_ptr(sprite.axisX));
     glUniform3fv(spriteU_.axisY, 1, glm::value_ptr(sprite.axisY));
@@ -75,17 +67,17 @@ void BillboardPass::DrawParticles(const DrawList& list, const CameraView& view, 
   glUniformMatrix4fv(particleU_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(particleU_.axisX, 1, glm::value_ptr(view.right));
   glUniform3fv(particleU_.axisY, 1, glm::value_ptr(view.up));
-  glUniform1f(particleU_.size, kParticleSize);
   glUniform1i(particleU_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, textures.Get("sparkle").id);
   const GpuMesh& quad = meshes.Get(meshes.QuadIndex());
   quad.Bind();
   for (const ParticleDraw& effect : list.particles) {
+    glBindTexture(GL_TEXTURE_2D, textures.Get(effect.picture).id);
     glUniform3fv(particleU_.centre, 1, glm::value_ptr(effect.centre));
     glUniform1f(particleU_.time, effect.elapsed);
-    glUniform4fv(particleU_.color, 1, glm::value_ptr(EffectColor(effect.effect)));
-    quad.DrawInstanced(kParticlesPerEffect);
+    glUniform1f(particleU_.size, effect.size);
+    glUniform4f(particleU_.color, effect.color.x, effect.color.y, effect.color.z, 1.0f);
+    quad.DrawInstanced(effect.count);
   }
   EndBlended();
 }

@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "desktop/render/mesh_catalog.h"
+#include "platform/assets/asset_catalogue.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/object_effects.h"
 #include "platform/render/particle_system.h"
@@ -48,9 +48,9 @@ float Pulse(double seconds) {
 }
 
 void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraView& view, double seconds,
-             DrawList& out) {
+             MeshKinds& meshes, DrawList& out) {
   MeshDraw& draw = out.meshes.emplace_back();
-  draw.mesh = MeshIndex(renderer.mesh);
+  draw.mesh = meshes.IdFor(renderer.mesh, renderer.material.get());
   draw.model = object.WorldMatrix();
   draw.scale = ScaleOf(draw.model);
   draw.look = renderer.material ? LookOf(*renderer.material) : SurfaceLook{};
@@ -59,10 +59,22 @@ void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraVie
   if (const auto* highlight = MarkOn<Highlight>(object))
     draw.glow = glm::vec4(highlight->color, Pulse(seconds));
   if (const auto* outline = MarkOn<Outline>(object))
-    out.outlines.push_back({draw.mesh, draw.model, draw.scale, outline->color, outline->width});
+    out.outlines.push_back(
+        {draw.mesh, draw.model, draw.scale, outline->color, outline->width, meshes.IsCube(draw.mesh)});
+}
+
+// The picture a sprite shows and the colour it is declared in; without declarations (fixture
+// scenes) the sprite's name is taken as its picture.
+std::pair<std::string_view, glm::vec3> PictureOf(const AssetCatalogue* assets, std::string_view sprite) {
+  if (!assets) return {sprite, glm::vec3(1.0f)};
+  const SpriteLook* look = assets->FindSprite(sprite);
+  if (!look) return {{}, glm::vec3(1.0f)};
+  return {look->picture, look->color};
 }
 
 void AddSprite(const Object& object, const SpriteRenderer& sprite, const CameraView& view, DrawList& out) {
+  const auto [picture, declared] = PictureOf(object.GetWorld().Assets(), sprite.sprite);
+  if (picture.empty()) return;  // a screen look has nothing to paint in the world
   const glm::mat4 model = object.WorldMatrix();
   const glm::vec3 scale = ScaleOf(model);
   SpriteDraw& draw = out.sprites.emplace_back();
@@ -71,13 +83,29 @@ void AddSprite(const Object& object, const SpriteRenderer& sprite, const CameraV
   const bool fromFront = glm::dot(view.position - draw.centre, object.Forward()) > 0.0f;
   draw.axisX = object.Right() * (0.5f * scale.x * (fromFront ? -1.0f : 1.0f));
   draw.axisY = object.Up() * (0.5f * scale.y);
-  draw.color = sprite.color;
-  draw.sprite = sprite.sprite;
+  draw.color = sprite.color * declared;
+  draw.picture = picture;
+}
+
+void AddParticles(const Object& object, const ParticleSystem& particles, DrawList& out) {
+  ParticleDraw& draw = out.particles.emplace_back();
+  draw.centre = object.Position();
+  draw.elapsed = particles.Elapsed();
+  draw.picture = "sparkle";
+  const AssetCatalogue* assets = object.GetWorld().Assets();
+  const EffectLook* effect = assets ? assets->FindEffect(particles.effect) : nullptr;
+  if (!effect) return;
+  draw.color = effect->color;
+  draw.count = effect->count;
+  draw.size = effect->size;
+  draw.picture = PictureOf(assets, effect->sprite).first;
 }
 
 }  // namespace
 
-void CollectDraws(const World& world, const CameraView& view, double seconds, DrawList& out) {
+void CollectDraws(const World& world, const CameraView& view, double seconds, MeshKinds& meshes,
+                  DrawList& out) {
+  meshes.Use(world.Assets());
   out.meshes.clear();
   out.outlines.clear();
   out.sprites.clear();
@@ -88,12 +116,11 @@ void CollectDraws(const World& world, const CameraView& view, double seconds, Dr
     for (const auto& component : object.Components()) {
       if (!component->Enabled()) continue;
       if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
-        AddMesh(object, *mesh, view, seconds, out);
+        AddMesh(object, *mesh, view, seconds, meshes, out);
       } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
         AddSprite(object, *sprite, view, out);
       } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-        if (particles->IsPlaying())
-          out.particles.push_back({object.Position(), particles->Elapsed(), particles->effect});
+        if (particles->IsPlaying()) AddParticles(object, *particles, out);
       }
     }
   }

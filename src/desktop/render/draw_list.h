@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, read from the scene without touching the GPU: every mesh of an object
-// shown in the scene with its look and marks, sprites, playing particle effects. Kept between
-// frames so that its lists reuse their memory.
+// shown in the scene with its look and marks, sprites, playing particle effects, each resolved
+// through the world's asset declarations to the generated art it shows. Kept between frames so
+// that its lists reuse their memory.
 
 #include <string_view>
 #include <vector>
@@ -10,12 +11,13 @@
 
 #include "desktop/render/camera_view.h"
 #include "desktop/render/material_look.h"
+#include "desktop/render/mesh_kinds.h"
 #include "platform/core/world.h"
 
 namespace ih::desktop {
 
 struct MeshDraw {
-  int mesh = 0;  // index into MeshNames
+  int mesh = 0;  // a MeshKinds id
   glm::mat4 model{1.0f};
   glm::vec3 scale{1.0f};  // the world size of the mesh's unit, for textures laid out in metres
   SurfaceLook look;
@@ -31,6 +33,7 @@ struct OutlineDraw {
   glm::vec3 scale{1.0f};
   glm::vec3 color{1.0f};
   float width = 2.0f;  // pixels
+  bool box = false;    // the plain cube, outlined along its edges
 };
 
 struct SpriteDraw {
@@ -38,13 +41,16 @@ struct SpriteDraw {
   glm::vec3 axisX{1.0f, 0.0f, 0.0f};  // half the quad's width each way, pointing right as seen
   glm::vec3 axisY{0.0f, 1.0f, 0.0f};
   glm::vec3 color{1.0f};
-  std::string_view sprite;
+  std::string_view picture;  // the painted picture it shows
 };
 
 struct ParticleDraw {
   glm::vec3 centre{0.0f};
   float elapsed = 0.0f;  // seconds since the effect started
-  std::string_view effect;
+  std::string_view picture;
+  glm::vec3 color{1.0f};
+  int count = 14;
+  float size = 0.2f;  // metres
 };
 
 struct DrawList {
@@ -54,8 +60,10 @@ struct DrawList {
   std::vector<ParticleDraw> particles;
 };
 
-// Fills `out` (cleared first) from the objects shown in the scene. `seconds` drives the
-// highlight's pulse; it should run on while the game is paused.
-void CollectDraws(const World& world, const CameraView& view, double seconds, DrawList& out);
+// Fills `out` (cleared first) from the objects shown in the scene; meshes not drawn before are
+// built into `meshes`. `seconds` drives the highlight's pulse; it should run on while the game
+// is paused.
+void CollectDraws(const World& world, const CameraView& view, double seconds, MeshKinds& meshes,
+                  DrawList& out);
 
 }  // namespace ih::desktop

@@ -70,7 +70,7 @@ void GpuMesh::BindInstances(GLuint buffer, std::size_t first) const {
                         reinterpret_cast<const void*>(base + offsetof(MeshInstance, scaleGlow)));
   glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
-  glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, kStride,
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(base + offsetof(MeshInstance, glowAdd)));
 }
 

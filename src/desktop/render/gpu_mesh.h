@@ -16,7 +16,7 @@ struct MeshInstance {
   float model[16];
   float scaleGlow[4];  // world scale of the mesh's unit, and the highlight's strength
   float color[4];      // rgb and opacity
-  float glowAdd[4];    // light the highlight adds; the fourth is padding
+  float glowAdd[4];    // light the highlight adds, and how far the surface glows by itself
 };
 
 class GpuMesh {

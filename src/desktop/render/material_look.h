@@ -1,9 +1,7 @@
 #pragma once
-// What a material looks like on screen. Scene data names materials but does not colour them,
-// so a material still as the library made it (white, untextured) wears the gym's default look
-// for its name; once the game gives it a colour or a texture (paint, a new floor), that shows.
+// What a material looks like on screen: its colour, texture and the rest, as assets/
+// materials.json declared them and the game has changed them since (paint, a new floor).
 
-#include <span>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -14,18 +12,13 @@ namespace ih::desktop {
 
 struct SurfaceLook {
   glm::vec3 color{1.0f};
-  std::string_view texture;  // empty: the colour alone
+  std::string_view texture;  // a surface texture kind; empty: the colour alone
   float opacity = 1.0f;      // below 1 the surface is drawn blended (glass)
+  float tiling = -1.0f;      // repeats per metre; below 0: the texture kind's own
+  float emissive = 0.0f;     // how far its colour shows whatever the light
 };
 
-struct NamedLook {
-  std::string_view material;
-  SurfaceLook look;
-};
-
-// The default looks, by material name.
-std::span<const NamedLook> DefaultLooks();
-// The look to draw `material` with. The texture view refers into the material or the table.
+// The look to draw `material` with. The texture view refers into the material.
 SurfaceLook LookOf(const Material& material);
 
 }  // namespace ih::desktop

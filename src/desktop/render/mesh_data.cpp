@@ -16,16 +16,21 @@ std::tuple<long, long, long> PlaceKey(glm::vec3 p) {
 
 }  // namespace
 
-void MeshData::Append(const MeshData& part, glm::vec3 offset, glm::vec3 scale, glm::vec4 tint) {
+void MeshData::Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
-  const glm::vec3 normalScale = 1.0f / scale;
+  const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
   for (MeshVertex v : part.vertices) {
-    v.position = v.position * scale + offset;
-    v.normal = glm::normalize(v.normal * normalScale);
+    v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
+    v.normal = glm::normalize(normals * v.normal);
     if (tint.w > 0.0f) v.tint = tint;
     vertices.push_back(v);
   }
-  for (std::uint32_t index : part.indices) indices.push_back(base + index);
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
+  for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    indices.push_back(base + part.indices[i]);
+    indices.push_back(base + part.indices[mirrored ? i + 2 : i + 1]);
+    indices.push_back(base + part.indices[mirrored ? i + 1 : i + 2]);
+  }
 }
 
 void MeshData::ComputeSmoothNormals() {

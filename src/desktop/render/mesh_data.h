@@ -26,8 +26,9 @@ struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
 
-  // Appends another mesh, moved and scaled, keeping its triangles as they are.
-  void Append(const MeshData& part, glm::vec3 offset, glm::vec3 scale, glm::vec4 tint = glm::vec4(0.0f));
+  // Appends another mesh, placed by `transform` (any mix of moves, turns, scales and mirrors;
+  // a mirror turns its triangles over so they still face out), and tinted when `tint.a` > 0.
+  void Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint = glm::vec4(0.0f));
   // Fills every vertex's smooth normal from the normals of the vertices that share its place.
   void ComputeSmoothNormals();
 };

@@ -1,14 +1,18 @@
 #include "desktop/render/mesh_library.h"
 
-#include "desktop/render/mesh_catalog.h"
-
 namespace ih::desktop {
 
-void MeshLibrary::Init() {
-  const auto names = MeshNames();
-  meshes_ = std::make_unique<GpuMesh[]>(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) meshes_[i].Upload(BuildMesh(names[i]));
-  quad_ = MeshIndex("quad");
+void MeshLibrary::Sync(const MeshKinds& kinds) {
+  if (kinds.Generation() != generation_) {
+    meshes_.clear();
+    generation_ = kinds.Generation();
+  }
+  quad_ = kinds.QuadId();
+  while (meshes_.size() < kinds.Count()) {
+    auto mesh = std::make_unique<GpuMesh>();
+    mesh->Upload(kinds.Data(int(meshes_.size())));
+    meshes_.push_back(std::move(mesh));
+  }
 }
 
 }  // namespace ih::desktop

@@ -1,21 +1,26 @@
 #pragma once
-// One GPU mesh per mesh kind in the catalog, built once when the renderer starts.
+// The GPU copies of the meshes MeshKinds has built, uploaded as they appear.
 
 #include <memory>
+#include <vector>
 
 #include "desktop/render/gpu_mesh.h"
+#include "desktop/render/mesh_kinds.h"
 
 namespace ih::desktop {
 
 class MeshLibrary {
  public:
-  void Init();
-  // By index into MeshNames.
-  const GpuMesh& Get(int index) const { return meshes_[std::size_t(index)]; }
+  // Uploads every mesh of `kinds` not yet on the GPU; needs a current GL context.
+  void Sync(const MeshKinds& kinds);
+  // By MeshKinds id; Sync must have seen it.
+  const GpuMesh& Get(int id) const { return *meshes_[std::size_t(id)]; }
+  // The quad sprites and particles are drawn on.
   int QuadIndex() const { return quad_; }
 
  private:
-  std::unique_ptr<GpuMesh[]> meshes_;
+  std::vector<std::unique_ptr<GpuMesh>> meshes_;
+  unsigned generation_ = 0;
   int quad_ = 0;
 };
 

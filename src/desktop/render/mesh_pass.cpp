@@ -21,7 +21,7 @@ MeshInstance InstanceOf(const MeshDraw& draw) {
   const glm::vec3 glowAdd = glm::vec3(draw.glow) * (glow * 0.8f);
   const float scaleGlow[4] = {draw.scale.x, draw.scale.y, draw.scale.z, glow};
   const float color[4] = {draw.look.color.x, draw.look.color.y, draw.look.color.z, draw.look.opacity};
-  const float add[4] = {glowAdd.x, glowAdd.y, glowAdd.z, 0.0f};
+  const float add[4] = {glowAdd.x, glowAdd.y, glowAdd.z, draw.look.emissive};
   std::memcpy(out.scaleGlow, scaleGlow, sizeof(scaleGlow));
   std::memcpy(out.color, color, sizeof(color));
   std::memcpy(out.glowAdd, add, sizeof(add));
@@ -29,7 +29,12 @@ MeshInstance InstanceOf(const MeshDraw& draw) {
 }
 
 bool SameBatch(const auto& a, const auto& b) {
-  return a.draw->mesh == b.draw->mesh && a.texture == b.texture;
+  return a.draw->mesh == b.draw->mesh && a.texture == b.texture && a.repeat == b.repeat;
+}
+
+// A material's own tiling wins over its texture kind's.
+float RepeatOf(const MeshDraw& draw, const GpuTexture& texture) {
+  return draw.look.tiling >= 0.0f ? draw.look.tiling : texture.repeatsPerMetre;
 }
 
 }  // namespace
@@ -64,11 +69,11 @@ void MeshPass::Order(const DrawList& list, TextureCache& textures) {
   for (const MeshDraw& draw : list.meshes) {
     const GpuTexture& texture = textures.Get(draw.look.texture);
     const bool clear = draw.look.opacity < 1.0f || texture.translucent;
-    (clear ? seeThrough_ : solid_).push_back({&draw, &texture});
+    (clear ? seeThrough_ : solid_).push_back({&draw, &texture, RepeatOf(draw, texture)});
   }
   std::ranges::sort(solid_, [](const Item& a, const Item& b) {
-    return std::tuple(a.draw->mesh, a.texture->id, a.draw->ground, a.draw->nearDistance) <
-           std::tuple(b.draw->mesh, b.texture->id, b.draw->ground, b.draw->nearDistance);
+    return std::tuple(a.draw->mesh, a.texture->id, a.repeat, a.draw->ground, a.draw->nearDistance) <
+           std::tuple(b.draw->mesh, b.texture->id, b.repeat, b.draw->ground, b.draw->nearDistance);
   });
   std::ranges::sort(seeThrough_, [](const Item& a, const Item& b) { return a.draw->depth > b.draw->depth; });
   AddBatches(solid_, false);
@@ -108,8 +113,8 @@ void MeshPass::AddBatches(const std::vector<Item>& items, bool seeThrough) {
   for (std::size_t i = 0; i < items.size();) {
     std::size_t end = i + 1;
     while (end < items.size() && SameBatch(items[end], items[i])) ++end;
-    Batch batch{items[i].draw->mesh, items[i].texture, seeThrough ? instances_.size() : i, int(end - i),
-                seeThrough};
+    Batch batch{items[i].draw->mesh, items[i].texture, items[i].repeat, seeThrough ? instances_.size() : i,
+                int(end - i),        seeThrough};
     if (seeThrough)
       for (std::size_t k = i; k < end; ++k) instances_.push_back(InstanceOf(*items[k].draw));
     batches_.push_back(batch);
@@ -133,7 +138,7 @@ void MeshPass::DrawBatches(const MeshLibrary& meshes, bool seeThrough) const {
     const GpuMesh& mesh = meshes.Get(batch.mesh);
     mesh.BindInstances(instanceBuffer_, batch.first);
     glBindTexture(GL_TEXTURE_2D, batch.texture->id);
-    glUniform1f(u_.repeat, batch.texture->repeatsPerMetre);
+    glUniform1f(u_.repeat, batch.repeat);
     mesh.DrawInstanced(batch.count);
   }
 }

@@ -34,10 +34,12 @@ class MeshPass {
   struct Item {
     const MeshDraw* draw = nullptr;
     const GpuTexture* texture = nullptr;
+    float repeat = 0.0f;  // per metre; 0 stretches the texture once over each face
   };
   struct Batch {
     int mesh = 0;
     const GpuTexture* texture = nullptr;
+    float repeat = 0.0f;
     std::size_t first = 0;  // into the instance buffer
     int count = 0;
     bool seeThrough = false;

@@ -13,14 +13,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 4) in vec4 aTint;
 // Per object, one set per instance: the model's columns, its scale and highlight strength,
-// its colour and opacity, and the light the highlight adds.
+// its colour and opacity, and the light the highlight adds with how far the surface glows.
 layout(location = 5) in vec4 iModel0;
 layout(location = 6) in vec4 iModel1;
 layout(location = 7) in vec4 iModel2;
 layout(location = 8) in vec4 iModel3;
 layout(location = 9) in vec4 iScaleGlow;
 layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec3 iGlowAdd;
+layout(location = 11) in vec4 iGlowAdd;
 uniform mat4 uViewProjection;
 uniform float uRepeat;
 uniform vec3 uLightDirection;
@@ -36,8 +36,10 @@ void main() {
   // The model is a rotation times a scale, so this is its inverse transpose applied to the normal.
   vec3 n = normalize(mat3(model) * (aNormal / (scale * scale)));
   vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + uLightColor * max(dot(n, uLightDirection), 0.0);
+  // A glowing surface (a lit screen, a marker) shows its colour whatever the light.
+  light = mix(light, vec3(1.0), iGlowAdd.w);
   vShade = mix(iColor.rgb, aTint.rgb, aTint.a) * light * (1.0 - 0.5 * iScaleGlow.w);
-  vGlowOpacity = vec4(iGlowAdd, iColor.a);
+  vGlowOpacity = vec4(iGlowAdd.rgb, iColor.a);
   // Textures that repeat per metre are laid along the face's two widest axes in metres.
   vec3 metric = aPosition * scale;
   vec3 axis = abs(aNormal);

@@ -6,7 +6,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "desktop/render/mesh_catalog.h"
 #include "desktop/render/outline_shaders.h"
 
 namespace ih::desktop {
@@ -30,7 +29,6 @@ bool OutlinePass::Init(bool glesContext, std::string& error) {
              shell_.Uniform("uViewport"), shell_.Uniform("uWidth"),          shell_.Uniform("uColor")};
   edgeU_ = {edges_.Uniform("uModel"), edges_.Uniform("uViewProjection"), edges_.Uniform("uScale"),
             edges_.Uniform("uWidth"), edges_.Uniform("uColor"),          edges_.Uniform("uBoxEdges")};
-  cube_ = MeshIndex("cube");
   return true;
 }
 
@@ -73,7 +71,7 @@ void OutlinePass::DrawEdges(const DrawList& list, const CameraView& view, const 
     glUniform3fv(edgeU_.scale, 1, glm::value_ptr(outline.scale));
     glUniform1f(edgeU_.width, std::max(outline.width, kMinWidth) * kWidthScale * kEdgeWidthFactor);
     glUniform4f(edgeU_.color, outline.color.x, outline.color.y, outline.color.z, fill);
-    glUniform1f(edgeU_.boxEdges, outline.mesh == cube_ ? 1.0f : 0.0f);
+    glUniform1f(edgeU_.boxEdges, outline.box ? 1.0f : 0.0f);
     meshes.Get(outline.mesh).Bind();
     meshes.Get(outline.mesh).Draw();
   }

@@ -29,7 +29,6 @@ class OutlinePass {
   struct {
     GLint model = -1, viewProjection = -1, scale = -1, width = -1, color = -1, boxEdges = -1;
   } edgeU_;
-  int cube_ = 0;
 };
 
 }  // namespace ih::desktop

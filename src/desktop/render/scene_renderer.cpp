@@ -16,6 +16,7 @@ namespace ih::desktop {
 
 struct SceneRenderer::Impl {
   bool ready = false;
+  MeshKinds meshKinds;
   MeshLibrary meshes;
   TextureCache textures;
   MeshPass meshPass;
@@ -40,6 +41,7 @@ struct SceneRenderer::Impl {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
+    meshes.Sync(meshKinds);
     meshPass.Prepare(draws, view, textures);
     meshPass.DrawSolid(meshes);
     outlinePass.Draw(draws, view, meshes, seconds);
@@ -76,7 +78,6 @@ bool SceneRenderer::Init(bool glesContext, std::string& error) {
   if (!r.meshPass.Init(glesContext, error) || !r.outlinePass.Init(glesContext, error) ||
       !r.billboardPass.Init(glesContext, error))
     return false;
-  r.meshes.Init();
   r.textures.Init();
   r.ready = true;
   return true;
@@ -95,7 +96,7 @@ void SceneRenderer::Render(World& world, int width, int height) {
   const CameraView view = MakeCameraView(*camera, width, height);
   // The highlight keeps pulsing while the game is paused.
   const double seconds = world.GetTime().UnscaledTime();
-  CollectDraws(world, view, seconds, r.draws);
+  CollectDraws(world, view, seconds, r.meshKinds, r.draws);
   CollectLabels(world, view, r.labels);
   r.Clear(lighting::kSkyColor);
   r.DrawScene(view, seconds);

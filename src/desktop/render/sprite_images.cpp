@@ -113,10 +113,10 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 5> kImages{{
-    {"logo_dumbbell", Dumbbell},
-    {"logo_kettlebell", Kettlebell},
-    {"logo_flame", Flame},
-    {"logo_laurel", Laurel},
+    {"dumbbell", Dumbbell},
+    {"kettlebell", Kettlebell},
+    {"flame", Flame},
+    {"laurel", Laurel},
     {"sparkle", Sparkle},
 }};
 

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures painted in code for sprites in the world: the gym's logos (logo_dumbbell,
-// logo_kettlebell, logo_flame, logo_laurel) and the particles' sparkle. Each has a clear
-// background and its own colours, which the sprite's tint multiplies.
+// Pictures painted in code, by the picture kinds of generated_art.h, for sprites in the world
+// and for particles: dumbbell, kettlebell, flame, laurel and sparkle. Each has a clear
+// background and its own colours, which the sprite's tint multiplies; which sprite shows which
+// picture is declared in assets/sprites.json.
 
 #include <span>
 #include <string_view>

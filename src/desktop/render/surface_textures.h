@@ -1,7 +1,8 @@
 #pragma once
-// Surface textures painted in code, by the names materials give as their main texture:
-// floors (tiles, wood, concrete, checker, rubber, marble) and the rest of the gym (plaster,
-// metal, shutter, cardboard, grime, fabric, screen, marker). Each tiles without a seam.
+// Surface textures painted in code, by the surface texture kinds of generated_art.h that
+// materials wear as their main texture: floors (tiles, wood, concrete, checker, rubber,
+// marble) and the rest (plaster, metal, shutter, cardboard, grime, fabric, screen, marker).
+// Each tiles without a seam.
 
 #include <span>
 #include <string_view>

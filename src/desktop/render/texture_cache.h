@@ -1,7 +1,8 @@
 #pragma once
-// GPU textures by name, painted and uploaded the first time a name is asked for and kept for
-// the renderer's life. A material's texture is looked up every frame by its current name, so a
-// new floor shows the frame it is applied. A name no painter knows gets plain white.
+// GPU textures by kind (a surface texture or a picture of generated_art.h), painted and
+// uploaded the first time a kind is asked for and kept for the renderer's life. A material's
+// texture is looked up every frame by its current kind, so a new floor shows the frame it is
+// applied. A kind no painter knows gets plain white.
 
 #include <map>
 #include <string>
@@ -26,8 +27,8 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   void Init();
-  // The texture for this name: a surface texture, a sprite picture, or white for the empty name
-  // and for names no painter knows.
+  // The texture of this kind: a surface texture, a picture, or white for the empty name and for
+  // kinds no painter knows.
   const GpuTexture& Get(std::string_view name);
   const GpuTexture& White() const { return white_; }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "desktop/ui/screen_sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/image.h"
@@ -17,7 +18,7 @@ namespace ih::desktop {
 namespace {
 
 // Panels are the only images that stop a press: bars, icons and the fade let it through.
-constexpr std::string_view kPanelSprite = "panel";
+constexpr std::string_view kPanelLook = "panel";
 
 struct Collector {
   glm::vec2 window;
@@ -44,7 +45,8 @@ struct Collector {
     element.object = &object;
     element.rect = LayoutRect(object, window, scale, minButtonPixels);
     element.stretched = layout.stretch;
-    element.takesPointer = button || field || (image && image->sprite == kPanelSprite);
+    element.takesPointer =
+        button || field || (image && ScreenSpriteOf(object.GetWorld(), image->sprite).look == kPanelLook);
     element.layer = layer;
     element.blocked = topModal && layer < *topModal;
     out.push_back(element);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "desktop/ui/screen_layout.h"
+#include "desktop/ui/screen_sprite.h"
 #include "desktop/ui/ui_elements.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_sprites.h"
@@ -63,7 +64,8 @@ void DrawGoalMarkers(ImDrawList& draw, const World& world, glm::vec2 window, flo
     if (placed.onScreen) {
       // Its tip just over the goal.
       const SpriteContext context{scale, seconds, glm::vec2(0.0f), nullptr, 1.0f};
-      DrawSprite(draw, *image, ScreenRect{point - glm::vec2(size.x * 0.5f, size.y), size}, context);
+      DrawSprite(draw, *image, ScreenSpriteOf(world, image->sprite),
+                 ScreenRect{point - glm::vec2(size.x * 0.5f, size.y), size}, context);
     } else {
       DrawEdgeArrow(draw, point, std::min(size.x, size.y), placed.angle, image->color, scale, seconds);
     }

@@ -23,7 +23,7 @@ namespace ih::desktop {
 namespace {
 
 constexpr const char* kCanvasName = "##IronHallUi";
-constexpr std::string_view kFadeSprite = "black";
+constexpr std::string_view kFadeLook = "flat";
 constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
 // A button label's size in reference pixels, and the least it shrinks to on a small window.
 constexpr float kPlainLabelPixels = 46.0f;
@@ -177,10 +177,12 @@ void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop,
 
 void UiRenderer::DrawImage(const Image& image, const UiElement& element, float scale) {
   SpriteContext context{scale, ImGui::GetTime(), stick_, fonts_.Pick(FontWeight::Bold, 64.0f)};
-  if (image.sprite == kFadeSprite)
+  const ScreenSprite sprite = ScreenSpriteOf(element.object->GetWorld(), image.sprite);
+  // A flat cover that hides itself fades out over its time rather than vanishing.
+  if (sprite.look == kFadeLook)
     if (const AutoHide* hide = EnabledWidget<AutoHide>(*element.object))
       context.opacity = fades_.Opacity(*element.object, hide->seconds);
-  DrawSprite(*ImGui::GetWindowDrawList(), image, element.rect, context);
+  DrawSprite(*ImGui::GetWindowDrawList(), image, sprite, element.rect, context);
 }
 
 void UiRenderer::DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale) {

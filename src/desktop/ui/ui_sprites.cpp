@@ -1,7 +1,9 @@
 #include "desktop/ui/ui_sprites.h"
 
 #include <cmath>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_text.h"
@@ -22,29 +24,29 @@ using paint::ToIm;
 constexpr glm::vec3 kBlack{0.0f};
 constexpr glm::vec3 kWhite{1.0f};
 constexpr glm::vec3 kTrack{0.07f, 0.08f, 0.11f};
-constexpr glm::vec3 kFillGreen{0.30f, 0.86f, 0.40f};
-constexpr glm::vec3 kArrowYellow{1.0f, 0.84f, 0.18f};
-constexpr glm::vec3 kGoldFace{1.0f, 0.80f, 0.22f};
-constexpr glm::vec3 kGoldRim{0.78f, 0.52f, 0.08f};
+// A coin's rim is its face's colour, darker and warmer.
+constexpr glm::vec3 kRimOfFace{0.78f, 0.65f, 0.36f};
 
-using Look = void (*)(ImDrawList&, const Image&, const ScreenRect&, const SpriteContext&);
+// Each look is drawn in `colour`: the sprite's declared colour times the image's own.
+using Look = void (*)(ImDrawList&, const Image&, glm::vec3 colour, const ScreenRect&, const SpriteContext&);
 
 float Radius(const ScreenRect& rect) {
   return std::min(rect.size.x, rect.size.y) * 0.5f;
 }
 
-void Panel(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
-  DrawPanel(draw, rect, image.color, context.scale);
+void Panel(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+           const SpriteContext& context) {
+  DrawPanel(draw, rect, colour, context.scale);
 }
 
-// A rounded track with the filled part in green; the fill is what the game sets, 0..1.
-void Bar(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+// A rounded track with the filled part in the colour; the fill is what the game sets, 0..1.
+void Bar(ImDrawList& draw, const Image& image, glm::vec3 colour, const ScreenRect& rect,
+         const SpriteContext& context) {
   const float round = rect.size.y * 0.5f;
   draw.AddRectFilled(Min(rect), Max(rect), Rgba(kTrack, 0.85f), round);
   const ScreenRect inner = Inset(rect, std::max(2.0f, 4.0f * context.scale));
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (fill > 0.0f) {
-    const glm::vec3 colour = kFillGreen * image.color;
     const ScreenRect filled{inner.min, {inner.size.x * fill, inner.size.y}};
     draw.AddRectFilled(Min(filled), Max(filled), Rgba(colour), inner.size.y * 0.5f);
     const ScreenRect sheen{filled.min, {filled.size.x, filled.size.y * 0.45f}};
@@ -55,27 +57,28 @@ void Bar(ImDrawList& draw, const Image& image, const ScreenRect& rect, const Spr
 }
 
 // A translucent ring with a knob that follows the thumb.
-void Joystick(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+void Joystick(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+              const SpriteContext& context) {
   const ImVec2 centre = ToIm(rect.Center());
   const float radius = Radius(rect);
   const float line = std::max(2.0f, 5.0f * context.scale);
   draw.AddCircleFilled(centre, radius, Rgba(kBlack, 0.22f), 64);
-  draw.AddCircle(centre, radius - line * 0.5f, Rgba(image.color, 0.6f), 64, line);
-  draw.AddCircle(centre, radius * 0.62f, Rgba(image.color, 0.18f), 48, line * 0.5f);
+  draw.AddCircle(centre, radius - line * 0.5f, Rgba(colour, 0.6f), 64, line);
+  draw.AddCircle(centre, radius * 0.62f, Rgba(colour, 0.18f), 48, line * 0.5f);
   const glm::vec2 stick = glm::clamp(context.stick, -1.0f, 1.0f);
   const glm::vec2 knob = rect.Center() + glm::vec2(stick.x, -stick.y) * radius * 0.5f;
   const float knobRadius = radius * 0.38f;
   draw.AddCircleFilled(ToIm(knob + glm::vec2(0.0f, line)), knobRadius, Rgba(kBlack, 0.25f), 48);
-  draw.AddCircleFilled(ToIm(knob), knobRadius, Rgba(Shade(image.color, 0.92f), 0.78f), 48);
+  draw.AddCircleFilled(ToIm(knob), knobRadius, Rgba(Shade(colour, 0.92f), 0.78f), 48);
   draw.AddCircle(ToIm(knob), knobRadius, Rgba(kWhite, 0.9f), 48, line * 0.6f);
 }
 
 // A downward arrow bobbing over what the player should look for.
-void Arrow(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+void Arrow(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+           const SpriteContext& context) {
   const float bob = static_cast<float>(std::sin(context.seconds * 5.0)) * rect.size.y * 0.1f;
   const glm::vec2 at = rect.min + glm::vec2(0.0f, bob);
   const glm::vec2 size = rect.size;
-  const glm::vec3 colour = kArrowYellow * image.color;
   const ImU32 edge = Rgba(Shade(colour, 0.35f), 0.9f);
   const float line = std::max(1.5f, 4.0f * context.scale);
   const ImVec2 stemMin = ToIm(at + size * glm::vec2(0.36f, 0.08f));
@@ -89,44 +92,50 @@ void Arrow(ImDrawList& draw, const Image& image, const ScreenRect& rect, const S
   draw.AddTriangle(left, right, tip, edge, line);
 }
 
-// A gold coin with a dollar sign.
-void Coin(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+// A coin with a dollar sign, its face in the colour.
+void Coin(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+          const SpriteContext& context) {
   const ImVec2 centre = ToIm(rect.Center());
   const float radius = Radius(rect);
+  const glm::vec3 rim = colour * kRimOfFace;
   draw.AddCircleFilled(ImVec2(centre.x, centre.y + radius * 0.08f), radius, Rgba(kBlack, 0.3f), 48);
-  draw.AddCircleFilled(centre, radius, Rgba(kGoldRim * image.color), 48);
-  draw.AddCircleFilled(centre, radius * 0.82f, Rgba(kGoldFace * image.color), 48);
-  draw.AddCircle(centre, radius * 0.68f, Rgba(Lighten(kGoldFace, 0.5f) * image.color, 0.8f), 48,
+  draw.AddCircleFilled(centre, radius, Rgba(rim), 48);
+  draw.AddCircleFilled(centre, radius * 0.82f, Rgba(colour), 48);
+  draw.AddCircle(centre, radius * 0.68f, Rgba(Lighten(colour, 0.5f), 0.8f), 48,
                  std::max(1.0f, radius * 0.06f));
-  TextLook sign{context.bold, radius * 1.1f, Rgba(kGoldRim * image.color), TextEdge::None};
+  TextLook sign{context.bold, radius * 1.1f, Rgba(rim), TextEdge::None};
   DrawTextCentred(draw, "$", rect.Center(), sign);
 }
 
 // Full-screen fades: a flat cover, square to the window's edges.
-void Flat(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
-  draw.AddRectFilled(Min(rect), Max(rect), Rgba(image.color, context.opacity));
+void Flat(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+          const SpriteContext& context) {
+  draw.AddRectFilled(Min(rect), Max(rect), Rgba(colour, context.opacity));
 }
 
 // The text box behind an input field: a light plate with an inner edge.
-void Field(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+void Field(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+           const SpriteContext& context) {
   const float round = Rounding(rect, rect.size.y * 0.22f);
-  draw.AddRectFilled(Min(rect), Max(rect), Rgba(image.color), round);
-  draw.AddRect(Min(rect), Max(rect), Rgba(Shade(image.color, 0.55f)), round, 0,
+  draw.AddRectFilled(Min(rect), Max(rect), Rgba(colour), round);
+  draw.AddRect(Min(rect), Max(rect), Rgba(Shade(colour, 0.55f)), round, 0,
                std::max(1.5f, 3.0f * context.scale));
 }
 
-void Plate(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
-  draw.AddRectFilled(Min(rect), Max(rect), Rgba(image.color), Rounding(rect, 16.0f * context.scale));
+void Plate(ImDrawList& draw, const Image&, glm::vec3 colour, const ScreenRect& rect,
+           const SpriteContext& context) {
+  draw.AddRectFilled(Min(rect), Max(rect), Rgba(colour), Rounding(rect, 16.0f * context.scale));
 }
 
 struct NamedLook {
-  std::string_view sprite;
-  Look look;
+  std::string_view look;
+  Look draw;
 };
 
 // "notice" looks like a panel but, not being one, lets presses through: strips that inform.
-constexpr NamedLook kLooks[] = {{"panel", Panel}, {"notice", Panel}, {"bar", Bar},    {"joystick", Joystick},
-                                {"arrow", Arrow}, {"cash", Coin},    {"black", Flat}, {"field", Field}};
+constexpr NamedLook kLooks[] = {{"panel", Panel},       {"notice", Panel}, {"bar", Bar},
+                                {"joystick", Joystick}, {"arrow", Arrow},  {"coin", Coin},
+                                {"flat", Flat},         {"field", Field},  {"plate", Plate}};
 
 }  // namespace
 
@@ -142,14 +151,25 @@ void DrawPanel(ImDrawList& draw, const ScreenRect& rect, glm::vec3 tint, float s
   draw.AddRect(Min(edge), Max(edge), Rgba(Lighten(tint, 0.3f), 0.95f), round, 0, border);
 }
 
-void DrawSprite(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context) {
+void DrawSprite(ImDrawList& draw, const Image& image, const ScreenSprite& sprite, const ScreenRect& rect,
+                const SpriteContext& context) {
+  const glm::vec3 colour = sprite.color * image.color;
   for (const NamedLook& named : kLooks) {
-    if (named.sprite == image.sprite) {
-      named.look(draw, image, rect, context);
+    if (named.look == sprite.look) {
+      named.draw(draw, image, colour, rect, context);
       return;
     }
   }
-  Plate(draw, image, rect, context);
+  Plate(draw, image, colour, rect, context);
+}
+
+std::span<const std::string_view> DrawnScreenLooks() {
+  static const auto names = [] {
+    std::vector<std::string_view> all;
+    for (const NamedLook& named : kLooks) all.push_back(named.look);
+    return all;
+  }();
+  return names;
 }
 
 }  // namespace ih::desktop

@@ -1,13 +1,18 @@
 #pragma once
-// The images' looks, drawn from shapes instead of bitmaps so that they stay sharp on every
-// window: the panel (and the notice strip, which looks the same), the progress bar, the joystick,
-// the bouncing arrow, the coin, the fade and the text box. An unknown sprite shows as a rounded plate in its
-// tint.
+// The screen looks of generated_art.h, drawn from shapes instead of bitmaps so that they stay
+// sharp on every window: the panel (and the notice strip, which looks the same but lets presses
+// through), the progress bar, the joystick, the bouncing arrow, the coin, the flat cover (fades),
+// the text box and the plate. Each is drawn in its sprite's declared colour times the image's;
+// a sprite without a look shows as a plate.
+
+#include <span>
+#include <string_view>
 
 #include <imgui.h>
 #include <glm/glm.hpp>
 
 #include "desktop/ui/screen_layout.h"
+#include "desktop/ui/screen_sprite.h"
 #include "platform/ui/image.h"
 
 namespace ih::desktop {
@@ -20,7 +25,11 @@ struct SpriteContext {
   float opacity = 1.0f;    // a fade clearing
 };
 
-void DrawSprite(ImDrawList& draw, const Image& image, const ScreenRect& rect, const SpriteContext& context);
+void DrawSprite(ImDrawList& draw, const Image& image, const ScreenSprite& sprite, const ScreenRect& rect,
+                const SpriteContext& context);
+
+// The screen looks this UI draws, for the check that it draws every look of generated_art.h.
+std::span<const std::string_view> DrawnScreenLooks();
 
 // The panel look, shared with the ad overlays.
 void DrawPanel(ImDrawList& draw, const ScreenRect& rect, glm::vec3 tint, float scale);

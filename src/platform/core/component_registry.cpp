@@ -7,4 +7,10 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view typeName) co
   return found == factories_.end() ? nullptr : found->second();
 }
 
+std::vector<std::string> ComponentRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 }  // namespace ih

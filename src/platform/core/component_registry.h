@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -21,6 +22,8 @@ class ComponentRegistry {
   }
   std::unique_ptr<Component> Make(std::string_view typeName) const;
   bool Has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
+  // Every registered name, in alphabetical order.
+  std::vector<std::string> TypeNames() const;
 
  private:
   std::map<std::string, Factory, std::less<>> factories_;

@@ -1,28 +1,51 @@
 #include "platform/core/field_description.h"
 
+#include <sstream>
+
 namespace ih {
 
 namespace {
 
 using Kind = FieldDescription::Kind;
 
+std::string Number(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
 class DescribingVisitor final : public FieldVisitor {
  public:
   explicit DescribingVisitor(std::vector<FieldDescription>& top) { open_.push_back(&top); }
 
   using FieldVisitor::Visit;
-  void Visit(std::string_view name, int&) override { Add(name, Kind::Integer); }
-  void Visit(std::string_view name, float&) override { Add(name, Kind::Number); }
-  void Visit(std::string_view name, bool&) override { Add(name, Kind::Flag); }
-  void Visit(std::string_view name, std::string&) override { Add(name, Kind::Text); }
-  void Visit(std::string_view name, glm::vec2&) override { Add(name, Kind::Vector2); }
-  void Visit(std::string_view name, glm::vec3&) override { Add(name, Kind::Vector3); }
+  void Visit(std::string_view name, int& value) override {
+    Add(name, Kind::Integer).value = std::to_string(value);
+  }
+  void Visit(std::string_view name, float& value) override { Add(name, Kind::Number).value = Number(value); }
+  void Visit(std::string_view name, bool& value) override {
+    Add(name, Kind::Flag).value = value ? "true" : "false";
+  }
+  void Visit(std::string_view name, std::string& value) override {
+    Add(name, Kind::Text).value = "\"" + value + "\"";
+  }
+  void Visit(std::string_view name, glm::vec2& value) override {
+    Add(name, Kind::Vector2).value = "[" + Number(value.x) + ", " + Number(value.y) + "]";
+  }
+  void Visit(std::string_view name, glm::vec3& value) override {
+    Add(name, Kind::Vector3).value =
+        "[" + Number(value.x) + ", " + Number(value.y) + ", " + Number(value.z) + "]";
+  }
   void VisitRef(std::string_view name, RefField& field) override {
-    Add(name, Kind::Reference).referenceType = field.typeName;
+    FieldDescription& ref = Add(name, Kind::Reference);
+    ref.referenceType = field.typeName;
+    ref.value = field.target ? "set" : "none";
   }
   // One element, so that the element's kind (and a record's fields) can be read.
-  std::size_t BeginList(std::string_view name, std::size_t) override {
-    open_.push_back(&Add(name, Kind::List).parts);
+  std::size_t BeginList(std::string_view name, std::size_t currentSize) override {
+    FieldDescription& list = Add(name, Kind::List);
+    list.value = currentSize == 0 ? "empty" : std::to_string(currentSize) + " entries";
+    open_.push_back(&list.parts);
     return 1;
   }
   void EndList() override { open_.pop_back(); }
@@ -35,7 +58,7 @@ class DescribingVisitor final : public FieldVisitor {
  private:
   FieldDescription& Add(std::string_view name, Kind kind) {
     std::vector<FieldDescription>& level = *open_.back();
-    level.push_back(FieldDescription{std::string(name), kind, "Object", {}, {}});
+    level.push_back(FieldDescription{std::string(name), kind, "Object", {}, {}, {}});
     return level.back();
   }
 

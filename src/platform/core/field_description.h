@@ -16,6 +16,7 @@ struct FieldDescription {
   std::string name;  // empty for a list's element
   Kind kind = Kind::Integer;
   const char* referenceType = "Object";  // for a reference: the component it must carry
+  std::string value;                     // what a new component holds, as scene data writes it
   std::vector<FieldRule> rules;
   // A record's fields, or a list's one element.
   std::vector<FieldDescription> parts;

@@ -20,7 +20,7 @@ namespace ih {
 struct FieldRule {
   enum class Kind {
     Optional,  // a reference (or a list's references) may be left empty
-    NotEmpty,  // a list holds at least one element
+    NotEmpty,  // a list holds at least one element; a text at least one character
     Above,     // a number is greater than `low`
     AtLeast,   // a number is `low` or more
     Between,   // a number lies in [low, high]
@@ -32,11 +32,21 @@ struct FieldRule {
 };
 
 namespace rules {
-inline FieldRule Optional(const char* why) { return {FieldRule::Kind::Optional, 0.0f, 0.0f, why}; }
-inline FieldRule NotEmpty() { return {FieldRule::Kind::NotEmpty, 0.0f, 0.0f, ""}; }
-inline FieldRule Above(float low) { return {FieldRule::Kind::Above, low, 0.0f, ""}; }
-inline FieldRule AtLeast(float low) { return {FieldRule::Kind::AtLeast, low, 0.0f, ""}; }
-inline FieldRule Between(float low, float high) { return {FieldRule::Kind::Between, low, high, ""}; }
+inline FieldRule Optional(const char* why) {
+  return {FieldRule::Kind::Optional, 0.0f, 0.0f, why};
+}
+inline FieldRule NotEmpty() {
+  return {FieldRule::Kind::NotEmpty, 0.0f, 0.0f, ""};
+}
+inline FieldRule Above(float low) {
+  return {FieldRule::Kind::Above, low, 0.0f, ""};
+}
+inline FieldRule AtLeast(float low) {
+  return {FieldRule::Kind::AtLeast, low, 0.0f, ""};
+}
+inline FieldRule Between(float low, float high) {
+  return {FieldRule::Kind::Between, low, high, ""};
+}
 }  // namespace rules
 
 }  // namespace ih

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/asset_kind.h"
 #include "platform/core/field_rules.h"
 #include "platform/core/ref.h"
 
@@ -46,6 +47,9 @@ class FieldVisitor {
   virtual void EndRecord() = 0;
   // A rule about the field visited just before (see field_rules.h); most visitors ignore it.
   virtual void Rule(const FieldRule&) {}
+  // The text field (or list of texts) visited just before names an asset of this kind; see
+  // asset_kind.h. Most visitors ignore it.
+  virtual void Names(AssetKind) {}
 
   template <class T>
   void Visit(std::string_view name, Ref<T>& ref);

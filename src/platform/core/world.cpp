@@ -26,6 +26,11 @@ World::~World() {
   objects_.clear();
 }
 
+void World::SetAssets(const AssetCatalogue* assets) {
+  assets_ = assets;
+  materials_->UseLooks(assets ? &assets->materials : nullptr);
+}
+
 // ---- Objects ---------------------------------------------------------------------------------
 
 Object& World::Create(std::string name, Object* parent) {
@@ -86,6 +91,21 @@ void World::Build(const std::function<void(World&)>& build) {
   build(*this);
   building_ = false;
   ActivateBuilt(first);
+}
+
+bool World::BuildOrDiscard(const std::function<bool(World&)>& build) {
+  if (building_) return build(*this);
+  const std::size_t first = objects_.size();
+  building_ = true;
+  const bool built = build(*this);
+  building_ = false;
+  if (built) {
+    ActivateBuilt(first);
+    return true;
+  }
+  for (std::size_t i = first; i < objects_.size(); ++i) Destroy(*objects_[i]);
+  FreeDestroyed();
+  return false;
 }
 
 // ---- Activation hooks ------------------------------------------------------------------------
@@ -289,8 +309,8 @@ bool World::LoadSceneNow(std::string_view name, std::string& error) {
   SceneBuilder builder = scene->second;  // the builder may register scenes; keep our own copy
   ClearScene();
   sceneName_ = std::string(name);
-  bool built = true;
-  Build([&](World& world) { built = builder(world, error); });
+  // A scene that fails its checks never runs: none of what was built gets a hook.
+  const bool built = BuildOrDiscard([&](World& world) { return builder(world, error); });
   sceneError_ = built ? std::string() : error;
   return built;
 }

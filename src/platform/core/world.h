@@ -20,6 +20,7 @@ namespace ih {
 
 class PhysicsWorld;
 class MaterialLibrary;
+struct AssetCatalogue;
 class SettingsStore;
 class Localization;
 class AdsPackage;
@@ -49,6 +50,9 @@ class World {
 
   // Fixture scenes: build objects inside, and the creation and enable steps run after.
   void Build(const std::function<void(World&)>& build);
+  // The same for scene data that may turn out bad: when `build` returns false, what it made is
+  // thrown away unseen, with no hook run. Inside another build it leaves that to the outer one.
+  bool BuildOrDiscard(const std::function<bool(World&)>& build);
   bool Building() const { return building_; }
 
   // Scenes by name; a load takes effect at the end of the frame.
@@ -91,6 +95,9 @@ class World {
   void SetLocalization(Localization* localization) { localization_ = localization; }
   AdsPackage* Ads() const { return ads_; }
   void SetAds(AdsPackage* ads) { ads_ = ads; }
+  // The declared assets the scene's names stand for; materials start as they declare.
+  const AssetCatalogue* Assets() const { return assets_; }
+  void SetAssets(const AssetCatalogue* assets);
 
   // Engine internals used by Object and Component.
   void OnComponentAdded(Component& component);
@@ -139,6 +146,7 @@ class World {
   SettingsStore* settings_ = nullptr;
   Localization* localization_ = nullptr;
   AdsPackage* ads_ = nullptr;
+  const AssetCatalogue* assets_ = nullptr;
 };
 
 }  // namespace ih

@@ -27,16 +27,20 @@ glm::vec3 Flat(glm::vec3 direction) {
 
 void FirstPersonController::Fields(FieldVisitor& visitor) {
   visitor.Visit("moveSpeed", moveSpeed);
+  visitor.Rule(rules::Above(0.0f));
   visitor.Visit("horizontalSensitivity", horizontalSensitivity);
+  visitor.Rule(rules::AtLeast(0.0f));
   visitor.Visit("verticalSensitivity", verticalSensitivity);
+  visitor.Rule(rules::AtLeast(0.0f));
   visitor.Visit("movementLocked", movementLocked);
   visitor.Visit("lookLocked", lookLocked);
   visitor.Visit("camera", camera);
-  visitor.Rule(rules::Optional("tilting the view up and down"));
   visitor.Visit("joystick", joystick);
   visitor.Rule(rules::Optional("standing still while the on-screen stick is put away"));
   visitor.Visit("radius", radius);
+  visitor.Rule(rules::Above(0.0f));
   visitor.Visit("height", height);
+  visitor.Rule(rules::Above(0.0f));
 }
 
 void FirstPersonController::Teleport(glm::vec3 position) {

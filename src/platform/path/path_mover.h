@@ -51,7 +51,9 @@ class PathMover : public ComponentOf<PathMover> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("path", path);
+    v.Rule(rules::Optional("a mover given its path at run time by SetPath, as the customer spawner does"));
     v.Visit("speed", speed);
+    v.Rule(rules::Above(0.0f));
     v.Visit("startOnEnable", startOnEnable);
     v.Visit("loop", loop);
   }

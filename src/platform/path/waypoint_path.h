@@ -18,7 +18,10 @@ class WaypointPath : public ComponentOf<WaypointPath> {
   // The point `distance` metres along the route, clamped to its ends; the origin for an empty one.
   glm::vec3 PointAt(float distance) const;
 
-  void Fields(FieldVisitor& v) override { v.Visit("points", points); }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("points", points);
+    v.Rule(rules::NotEmpty());
+  }
 };
 
 }  // namespace ih

@@ -68,6 +68,7 @@ WorldShape BoxCollider::MakeShape(const glm::mat3& linear, glm::vec3 worldCenter
 void SphereCollider::Fields(FieldVisitor& visitor) {
   Collider::Fields(visitor);
   visitor.Visit("radius", radius);
+  visitor.Rule(rules::Above(0.0f));
 }
 
 WorldShape SphereCollider::MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const {
@@ -78,7 +79,9 @@ WorldShape SphereCollider::MakeShape(const glm::mat3& linear, glm::vec3 worldCen
 void CapsuleCollider::Fields(FieldVisitor& visitor) {
   Collider::Fields(visitor);
   visitor.Visit("radius", radius);
+  visitor.Rule(rules::Above(0.0f));
   visitor.Visit("height", height);
+  visitor.Rule(rules::Above(0.0f));
 }
 
 WorldShape CapsuleCollider::MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const {

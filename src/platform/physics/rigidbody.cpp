@@ -4,6 +4,7 @@ namespace ih {
 
 void Rigidbody::Fields(FieldVisitor& visitor) {
   visitor.Visit("mass", mass);
+  visitor.Rule(rules::Above(0.0f));
   visitor.Visit("isKinematic", isKinematic);
   visitor.Visit("useGravity", useGravity);
   visitor.Visit("velocity", velocity);

@@ -33,6 +33,7 @@ class Animator : public ComponentOf<Animator> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("states", states);
+    v.Rule(rules::NotEmpty());
     v.Visit("defaultState", defaultState);
   }
 

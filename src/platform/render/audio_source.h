@@ -1,7 +1,8 @@
 #pragma once
-// A sound by clip name. The front end plays the clip when the play count rises; the game reads
-// the count, the time of the last play and whether the clip is still sounding. Sound runs on
-// unscaled time, as a paused game's buttons still click. Hiding the object stops its sound.
+// A sound by clip name, as assets/sounds.json declares it. The front end plays the clip when
+// the play count rises; the game reads the count, the time of the last play and whether the
+// clip is still sounding. Sound runs on unscaled time, as a paused game's buttons still click.
+// Hiding the object stops its sound.
 
 #include <string>
 
@@ -35,8 +36,11 @@ class AudioSource : public ComponentOf<AudioSource> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("clip", clip);
+    v.Names(AssetKind::Sound);
     v.Visit("clipLength", clipLength);
+    v.Rule(rules::Above(0.0f));
     v.Visit("volume", volume);
+    v.Rule(rules::Between(0.0f, 1.0f));
     v.Visit("loop", loop);
     v.Visit("playOnEnable", playOnEnable);
   }

@@ -17,7 +17,9 @@ class Camera : public ComponentOf<Camera> {
   void Fields(FieldVisitor& v) override {
     v.Visit("priority", priority);
     v.Visit("fieldOfView", fieldOfView);
+    v.Rule(rules::Between(1.0f, 179.0f));
     v.Visit("nearClip", nearClip);
+    v.Rule(rules::Above(0.0f));
     v.Visit("farClip", farClip);
   }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Materials are shared by every renderer that uses them, so changing one (the floor's texture,
 // a wall's colour) changes everything drawn with it. The library hands out one material per
-// name and is the only place that makes them.
+// name and is the only place that makes them; a material starts as assets/materials.json
+// declares it, and the game may then change its colour and main texture.
 
 #include <map>
 #include <memory>
@@ -10,23 +11,38 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/asset_catalogue.h"
+
 namespace ih {
 
 struct Material {
   std::string name;
   glm::vec3 color{1.0f};
-  std::string mainTexture;  // a texture name the front end resolves; empty draws the colour alone
+  std::string mainTexture;  // a surface texture kind the front end paints; empty draws the colour alone
+  float tiling = -1.0f;     // repeats per metre; below 0: the texture kind's own
+  float opacity = 1.0f;
+  float emissive = 0.0f;
+  Declarations<glm::vec3> partColors;  // colours for named parts of a mesh; see MaterialLook
+
+  // Takes on a declared look whole.
+  void Wear(const MaterialLook& look);
 };
 
 class MaterialLibrary {
  public:
-  // The material of that name, made (white, untextured) on first use.
+  // The material of that name, made on first use: as declared, or white and untextured when
+  // no declarations are in use or none names it (fixture scenes in tests).
   std::shared_ptr<Material> Get(std::string_view name);
   // The material of that name if one has been made, else empty.
   std::shared_ptr<Material> Find(std::string_view name) const;
   std::size_t Size() const { return materials_.size(); }
 
+  // The declared looks that new materials start from. Materials already made take their
+  // declared look again when the declarations change, as a new catalogue replaces the old.
+  void UseLooks(const Declarations<MaterialLook>* looks);
+
  private:
+  const Declarations<MaterialLook>* looks_ = nullptr;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
 };
 

@@ -13,7 +13,7 @@ namespace ih {
 class MeshRenderer : public ComponentOf<MeshRenderer> {
  public:
   static constexpr const char* kTypeName = "MeshRenderer";
-  std::string mesh;          // "cube", "plane", "cylinder", "sphere", ...; the front end builds it
+  std::string mesh;          // a mesh declared in assets/meshes.json; the front end builds it
   std::string materialName;  // what scene data fills; BindMaterial resolves it
   std::shared_ptr<Material> material;
 
@@ -24,7 +24,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   void BindMaterial(MaterialLibrary& library);
   void Fields(FieldVisitor& v) override {
     v.Visit("mesh", mesh);
+    v.Names(AssetKind::Mesh);
     v.Visit("materialName", materialName);
+    v.Names(AssetKind::Material);
   }
 };
 

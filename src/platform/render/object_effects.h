@@ -33,6 +33,7 @@ class Outline : public ComponentOf<Outline> {
     v.Visit("on", on);
     v.Visit("color", color);
     v.Visit("width", width);
+    v.Rule(rules::Above(0.0f));
   }
 };
 

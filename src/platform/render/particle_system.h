@@ -34,8 +34,10 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("effect", effect);
+    v.Names(AssetKind::Effect);
     v.Visit("loop", loop);
     v.Visit("duration", duration);
+    v.Rule(rules::Above(0.0f));
     v.Visit("playOnEnable", playOnEnable);
   }
 

@@ -15,6 +15,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
 
   void Fields(FieldVisitor& v) override {
     v.Visit("sprite", sprite);
+    v.Names(AssetKind::Sprite);
     v.Visit("color", color);
   }
 };

@@ -19,6 +19,7 @@ class TextMesh : public ComponentOf<TextMesh> {
     v.Visit("text", text);
     v.Visit("color", color);
     v.Visit("size", size);
+    v.Rule(rules::Above(0.0f));
   }
 };
 

@@ -11,7 +11,10 @@ class AutoHide : public ComponentOf<AutoHide> {
   static constexpr const char* kTypeName = "AutoHide";
   float seconds = 1.0f;  // scaled time, so a paused game keeps the overlay up
 
-  void Fields(FieldVisitor& v) override { v.Visit("seconds", seconds); }
+  void Fields(FieldVisitor& v) override {
+    v.Visit("seconds", seconds);
+    v.Rule(rules::Above(0.0f));
+  }
 
  protected:
   void OnEnable() override {

@@ -18,8 +18,10 @@ class Image : public ComponentOf<Image> {
   void SetFill(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
   void Fields(FieldVisitor& v) override {
     v.Visit("sprite", sprite);
+    v.Names(AssetKind::Sprite);
     v.Visit("color", color);
     v.Visit("fillAmount", fillAmount);
+    v.Rule(rules::Between(0.0f, 1.0f));
   }
 };
 

@@ -20,6 +20,7 @@ class InputField : public ComponentOf<InputField> {
   void Fields(FieldVisitor& v) override {
     v.Visit("text", text);
     v.Visit("characterLimit", characterLimit);
+    v.Rule(rules::AtLeast(0.0f));
     v.Visit("placeholder", placeholder);
   }
 };

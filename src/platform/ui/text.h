@@ -21,6 +21,7 @@ class Text : public ComponentOf<Text> {
   void Fields(FieldVisitor& v) override {
     v.Visit("text", text);
     v.Visit("fontSize", fontSize);
+    v.Rule(rules::Above(0.0f));
     v.Visit("color", color);
   }
 };

@@ -7,12 +7,18 @@
 namespace ih::desktop {
 namespace {
 
+SoundClip Hiss() {
+  SoundClip clip;
+  clip.layers.emplace_back().kind = "noise";
+  return clip;
+}
+
 TEST(SdlAudio, WithoutADeviceTheGamePlaysSilently) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
   ASSERT_TRUE(audio);
   EXPECT_FALSE(audio->HasDevice());
-  EXPECT_EQ(audio->Play(Sound::Click, 1.0f, false), 0u);
+  EXPECT_EQ(audio->Play("click", Hiss(), 1.0f, false), 0u);
   audio->Stop(0);
   unsetenv("SDL_AUDIODRIVER");
 }
@@ -22,8 +28,8 @@ TEST(SdlAudio, VoicesStartAndStopOnADevice) {
   const std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
   ASSERT_TRUE(audio);
   if (!audio->HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
-  const VoiceId spray = audio->Play(Sound::Spray, 0.5f, true);
-  const VoiceId cash = audio->Play(Sound::Cash, 1.0f, false);
+  const VoiceId spray = audio->Play("spray", Hiss(), 0.5f, true);
+  const VoiceId cash = audio->Play("cash", Hiss(), 1.0f, false);
   EXPECT_NE(spray, 0u);
   EXPECT_NE(cash, spray);
   SDL_Delay(30);  // a few of the device's buffers are mixed meanwhile

@@ -1,4 +1,5 @@
 #include "desktop/input/input_mapper.h"
+#include "platform/input/key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +81,28 @@ TEST(InputMapper, WhileTypingKeysAreTextNotWalking) {
   mapper.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_W), Screen(true));
   mapper.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Screen(true));
   EXPECT_EQ(mapper.TakeFrameInput(Screen(true)).move, glm::vec2(0.0f));
-  EXPECT_EQ(mapper.TakeEscapes(), 0);
+  EXPECT_TRUE(mapper.TakePressedKeys().empty());
 }
 
-TEST(InputMapper, EscapeCountsOncePerPress) {
+TEST(InputMapper, APressCountsOnceByTheKeysName) {
   InputMapper mapper;
   SDL_Event escape = Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   mapper.Handle(escape, Screen());
   escape.key.repeat = 1;  // held down: the system repeats it
   mapper.Handle(escape, Screen());
-  EXPECT_EQ(mapper.TakeEscapes(), 1);
-  EXPECT_EQ(mapper.TakeEscapes(), 0);
+  mapper.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_P), Screen());
+  EXPECT_EQ(mapper.TakePressedKeys(), (std::vector<std::string>{"Escape", "P"}));
+  EXPECT_TRUE(mapper.TakePressedKeys().empty());
+}
+
+// The input map names keys as the engine does; SDL must know every one of those names, or a
+// key bound in assets/input.json could never be pressed.
+TEST(InputMapper, EveryKeyNameTheInputMapAcceptsIsAKeyOfTheDevice) {
+  for (const std::string& name : KeyNames()) {
+    const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+    ASSERT_NE(code, SDL_SCANCODE_UNKNOWN) << name;
+    EXPECT_EQ(SDL_GetScancodeName(code), name) << "pressed keys are reported by this name";
+  }
 }
 
 TEST(InputMapper, AFingerDragLooksInLookUnits) {

@@ -1,0 +1,72 @@
+#include "desktop/render/mesh_builder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "desktop/render/mesh_shapes.h"
+#include "platform/core/transform.h"
+
+namespace ih::desktop {
+
+namespace {
+
+int Or(int value, int fallback) {
+  return value > 0 ? value : fallback;
+}
+
+glm::mat4 Placement(const MeshPart& part, bool mirrored) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), part.position);
+  m *= glm::mat4_cast(EulerDegrees(part.rotation));
+  m = glm::scale(m, part.scale);
+  if (!mirrored) return m;
+  return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) * m;
+}
+
+glm::vec4 TintOf(const MeshPart& part, const Declarations<glm::vec3>* partColors) {
+  if (partColors && !part.part.empty())
+    if (const auto found = partColors->find(part.part); found != partColors->end())
+      return glm::vec4(found->second, 1.0f);
+  if (part.color) return glm::vec4(*part.color, 1.0f);
+  return glm::vec4(0.0f);  // the material's colour
+}
+
+}  // namespace
+
+bool BuildShape(std::string_view shape, int rings, int segments, MeshData& out) {
+  if (shape == "cube") {
+    out = CubeMesh();
+  } else if (shape == "plane") {
+    out = PlaneMesh();
+  } else if (shape == "quad") {
+    out = QuadMesh();
+  } else if (shape == "cylinder") {
+    out = CylinderMesh(Or(segments, 24));
+  } else if (shape == "sphere") {
+    out = SphereMesh(Or(rings, 12), Or(segments, 24));
+  } else if (shape == "capsule") {
+    out = CapsuleMesh(Or(rings, 6), Or(segments, 20));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+MeshData BuildMesh(const MeshKind& kind, const Declarations<glm::vec3>* partColors) {
+  MeshData mesh;
+  for (const MeshPart& part : kind.parts) {
+    MeshData shape;
+    if (!BuildShape(part.shape, part.rings, part.segments, shape)) shape = CubeMesh();
+    const glm::vec4 tint = TintOf(part, partColors);
+    mesh.Append(shape, Placement(part, false), tint);
+    if (part.mirrorX) mesh.Append(shape, Placement(part, true), tint);
+  }
+  mesh.ComputeSmoothNormals();
+  return mesh;
+}
+
+bool WearsPartColors(const MeshKind& kind, const Declarations<glm::vec3>& partColors) {
+  for (const MeshPart& part : kind.parts)
+    if (!part.part.empty() && partColors.contains(part.part)) return true;
+  return false;
+}
+
+}  // namespace ih::desktop

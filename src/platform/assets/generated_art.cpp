@@ -1,0 +1,57 @@
+#include "platform/assets/generated_art.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ih::art {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kShapes{"cube", "plane", "quad", "cylinder", "sphere", "capsule"};
+constexpr std::array<std::string_view, 14> kTextures{"tiles",  "wood",    "concrete", "checker", "rubber",
+                                                     "marble", "plaster", "metal",    "shutter", "cardboard",
+                                                     "grime",  "fabric",  "screen",   "marker"};
+constexpr std::array<std::string_view, 5> kPictures{"dumbbell", "kettlebell", "flame", "laurel", "sparkle"};
+constexpr std::array<std::string_view, 9> kLooks{"panel", "notice", "bar",   "joystick", "arrow",
+                                                 "coin",  "flat",   "field", "plate"};
+constexpr std::array<std::string_view, 2> kLayers{"tone", "noise"};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+std::span<const std::string_view> MeshShapes() {
+  return kShapes;
+}
+std::span<const std::string_view> SurfaceTextures() {
+  return kTextures;
+}
+std::span<const std::string_view> Pictures() {
+  return kPictures;
+}
+std::span<const std::string_view> ScreenLooks() {
+  return kLooks;
+}
+std::span<const std::string_view> SoundLayers() {
+  return kLayers;
+}
+
+bool IsMeshShape(std::string_view name) {
+  return Contains(kShapes, name);
+}
+bool IsSurfaceTexture(std::string_view name) {
+  return Contains(kTextures, name);
+}
+bool IsPicture(std::string_view name) {
+  return Contains(kPictures, name);
+}
+bool IsScreenLook(std::string_view name) {
+  return Contains(kLooks, name);
+}
+bool IsSoundLayer(std::string_view name) {
+  return Contains(kLayers, name);
+}
+
+}  // namespace ih::art
