@@ -27,6 +27,7 @@ enum class CommandKind {
   AdsBehaviour,
   AdsFinish,
   AdsSkip,
+  Disk,
   Move,
   Look,
   Hold,
@@ -66,6 +67,7 @@ struct ScriptCommand {
   SettingValue value;    // set
   AdType adType = AdType::Interstitial;
   AdBehaviour adBehaviour = AdBehaviour::Ready;
+  bool refuse = false;  // disk
 
   bool IsExpect() const { return kind >= CommandKind::ExpectShown; }
 };

@@ -117,6 +117,13 @@ bool ParseKey(const Words& w, ScriptCommand& c, std::string& error) {
   return true;
 }
 
+bool ParseDisk(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w[1] != "refuse" && w[1] != "accept")
+    return Fail(error, "the disk can refuse or accept writes, not \"" + w[1] + "\"");
+  c.refuse = w[1] == "refuse";
+  return true;
+}
+
 bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
   const bool closing = w.size() >= 2 && (w[1] == "finish" || w[1] == "skip");
   if (closing && w.size() == 2) {
@@ -221,6 +228,7 @@ constexpr std::array kCommandRules{
     CommandRule{"cash", CommandKind::Cash, 2, ParseCash, "cash N"},
     CommandRule{"set", CommandKind::Set, 4, ParseSet, "set KEY int|float|text VALUE"},
     CommandRule{"ads", CommandKind::AdsBehaviour, 0, ParseAds, "ads ..."},
+    CommandRule{"disk", CommandKind::Disk, 2, ParseDisk, "disk refuse|accept"},
     CommandRule{"move", CommandKind::Move, 4, ParseMove, "move X Y SECONDS"},
     CommandRule{"look", CommandKind::Look, 3, ParseLook, "look DX DY"},
     CommandRule{"hold", CommandKind::Hold, 3, ParseHold, "hold KEY SECONDS"},

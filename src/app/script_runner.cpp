@@ -18,7 +18,9 @@ RunResult ScriptRunner::Run(const Script& script) {
     CommandOutcome outcome = Execute(command);
     PrintNewLogLines();
     const std::string& storeError = session_.Settings().LastError();
-    if (outcome.ok() && !storeError.empty())
+    // Writes the script itself had the disk refuse are the game's to live with, not the run's.
+    const SimulatedDisk* disk = session_.Disk();
+    if (outcome.ok() && !storeError.empty() && !(disk && disk->Owes()))
       outcome = CommandOutcome::Unreadable("the settings store cannot save: " + storeError);
     if (!outcome.ok()) {
       result.exitCode = outcome.code;
@@ -81,6 +83,8 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::AdsFinish:
     case CommandKind::AdsSkip:
       return Ads(c);
+    case CommandKind::Disk:
+      return Disk(c.refuse);
     case CommandKind::Dump:
       return Dump(c.name);
     default:
@@ -110,6 +114,15 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
 CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   std::string error;
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
+  return CommandOutcome::Ok();
+}
+
+// ---- The disk --------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Disk(bool refuse) {
+  SimulatedDisk* disk = session_.Disk();
+  if (!disk) return CommandOutcome::Failed("this run has no simulated disk");
+  disk->Refuse(refuse);
   return CommandOutcome::Ok();
 }
 

@@ -52,6 +52,7 @@ class ScriptRunner {
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
   CommandOutcome Ads(const ScriptCommand& command);
+  CommandOutcome Disk(bool refuse);
   CommandOutcome CloseAd(bool watchedToEnd);
 
   // Acting on the scene (script_actions.cpp).
