@@ -62,6 +62,17 @@ Object* NearestDirt(World& world, const GameManager& gm, bool (*wanted)(const Ga
   return nearest;
 }
 
+// Standing at the goal its button is up already; a marker at the player's feet would only say
+// "turn round".
+constexpr float kAtTheGoal = 1.8f;
+
+bool StandsAt(const GameManager* gm, const Object* target) {
+  if (!gm || !gm->FPSPlayer || !target) return false;
+  glm::vec3 apart = target->Position() - gm->FPSPlayer->Position();
+  apart.y = 0.0f;
+  return glm::length(apart) <= kAtTheGoal;
+}
+
 bool IsLyingBag(const Garbage& garbage) {
   return garbage.IsTrushBag;
 }
@@ -111,7 +122,7 @@ void Objective::OnFrame() {
 }
 
 void Objective::Present(const Goal& goal) {
-  if (marker) marker->target = goal.target;
+  if (marker) marker->target = StandsAt(GameManager::GM.Get(), goal.target) ? nullptr : goal.target;
   if (!goal.term) {
     if (panel && panel->ActiveSelf()) panel->SetActive(false);
     return;

@@ -12,9 +12,11 @@
 
 #include "app/game_session.h"
 #include "desktop/ui/screen_layout.h"
+#include "desktop/ui/screen_sprite.h"
 #include "desktop/ui/ui_elements.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/stack_layout.h"
 #include "platform/ui/ui_layer.h"
@@ -46,16 +48,25 @@ const Shape kShapes[] = {
 };
 const float kDensities[] = {1.0f, 2.0f, 3.0f};
 
-// What a player can press now: shown buttons and text fields that no modal panel lies over.
-std::vector<UiElement> Pressable(const World& world, glm::vec2 window, float density) {
+// What a player can press now: shown buttons and text fields that no modal panel lies over;
+// and the strips that inform over them (notices), which must not hide any of those.
+struct Laid {
   std::vector<UiElement> pressable;
+  std::vector<UiElement> notices;
+};
+
+Laid LayOut(const World& world, glm::vec2 window, float density) {
+  Laid laid;
   for (const UiElement& element :
        CollectUiElements(world, window, UiScale(window), MinButtonPixels(window, density))) {
     const bool button = EnabledWidget<Button>(*element.object) != nullptr;
     const bool field = EnabledWidget<InputField>(*element.object) != nullptr;
-    if ((button || field) && !element.blocked) pressable.push_back(element);
+    const Image* image = EnabledWidget<Image>(*element.object);
+    if ((button || field) && !element.blocked) laid.pressable.push_back(element);
+    if (image && ScreenSpriteOf(world, image->sprite).look == "notice" && element.layer > 100)
+      laid.notices.push_back(element);
   }
-  return pressable;
+  return laid;
 }
 
 std::string Describe(const UiElement& element) {
@@ -70,7 +81,12 @@ void ExpectLaidOut(const World& world, const std::string& screen) {
   for (const Shape& shape : kShapes) {
     for (float density : kDensities) {
       SCOPED_TRACE(screen + " on " + shape.what + " at density " + std::to_string(int(density)));
-      const std::vector<UiElement> pressable = Pressable(world, shape.window, density);
+      const Laid laid = LayOut(world, shape.window, density);
+      const std::vector<UiElement>& pressable = laid.pressable;
+      for (const UiElement& notice : laid.notices)
+        for (const UiElement& element : pressable)
+          EXPECT_FALSE(notice.rect.Overlaps(element.rect))
+              << Describe(notice) << " hides " << Describe(element);
       for (std::size_t a = 0; a < pressable.size(); ++a) {
         const ScreenRect& rect = pressable[a].rect;
         EXPECT_TRUE(rect.min.x >= -0.5f && rect.min.y >= -0.5f &&
@@ -99,6 +115,8 @@ class Layouts : public ::testing::Test {
     session_ = GameSession::Create(std::move(store), options, error);
     ASSERT_TRUE(session_) << error;
     ASSERT_TRUE(session_->EnterScene(scene, kFrame, error)) << error;
+    // The notice that progress is not being saved can be up over any screen.
+    GetWorld().Find("SaveNotice")->SetActive(true);
   }
   World& GetWorld() { return session_->GetWorld(); }
 

@@ -1,5 +1,6 @@
 #include "desktop/ui/ui_marker.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -17,8 +18,9 @@ namespace ih::desktop {
 
 namespace {
 
-// Clear of the HUD's rows at the top and the stick and buttons at the bottom.
-constexpr ScreenMargins kMargins{0.07f, 0.22f, 0.07f, 0.1f};
+// Clear of the HUD at the top (its rows, the objective line and the notification strip) and of
+// the stick and the buttons at the bottom.
+constexpr ScreenMargins kMargins{0.07f, 0.32f, 0.07f, 0.1f};
 constexpr glm::vec3 kArrowColour{1.0f, 0.84f, 0.18f};
 
 glm::vec2 Rotated(glm::vec2 v, float angle) {
@@ -60,8 +62,10 @@ void DrawGoalMarkers(ImDrawList& draw, const World& world, glm::vec2 window, flo
     const std::optional<MarkerView> view = ViewOf(world, aspect);
     if (!view) return;
     const MarkerPlacement placed = PlaceMarker(*view, marker->target->Position(), marker->height, kMargins);
-    const glm::vec2 point = placed.point * window;
+    glm::vec2 point = placed.point * window;
     if (placed.onScreen) {
+      // The marker hangs above its point: all of it stays below the top margin.
+      point.y = std::max(point.y, kMargins.top * window.y + size.y);
       // Its tip just over the goal.
       const SpriteContext context{scale, seconds, glm::vec2(0.0f), nullptr, 1.0f};
       DrawSprite(draw, *image, ScreenSpriteOf(world, image->sprite),
