@@ -188,9 +188,8 @@ bool WayClear(PhysicsWorld& physics, glm::vec3 eye, glm::vec3 point, float reach
 }
 
 // Whether it would start inside the player's own body, which would push it onto their head.
-bool InsidePlayer(const Object* player, glm::vec3 point, float reach) {
-  if (!player) return false;
-  for (const auto& component : player->Components())
+bool InsidePlayer(const Object& player, glm::vec3 point, float reach) {
+  for (const auto& component : player.Components())
     if (const auto* body = dynamic_cast<const Collider*>(component.get());
         body && !body->isTrigger && body->TakesPart() &&
         Overlaps(body->ShapeInWorld(), WorldShape::Sphere(point, reach)))
@@ -207,25 +206,21 @@ glm::vec3 Turned(glm::vec3 flat, float degrees) {
 }  // namespace
 
 glm::vec3 GameManager::ReleasePoint(float radius) {
-  const Object* anchor = PickObjectPosition.Get();
-  const Object* player = FPSPlayer.Get();
-  if (!anchor) return player ? player->Position() : glm::vec3(0.0f);
-  const glm::vec3 held = anchor->Position();
+  const Object& player = *FPSPlayer;
+  const glm::vec3 held = PickObjectPosition->Position();
   // From the eye, which stands inside the player's own body and so never inside a wall.
-  const glm::vec3 eye = FPSCamera ? FPSCamera->Position() : (player ? player->Position() : held);
+  const glm::vec3 eye = FPSCamera->Position();
   const float reach = std::max(radius, kLeastReach) + kWallGap;
   PhysicsWorld& physics = GetWorld().Physics();
-  if (WayClear(physics, eye, held, reach, player) && !InsidePlayer(player, held, reach)) return held;
-  if (!player) return eye;
+  if (WayClear(physics, eye, held, reach, &player) && !InsidePlayer(player, held, reach)) return held;
   // Around the player at the anchor's height and distance, wherever the way is clear.
-  glm::vec3 ahead = held - player->Position();
+  glm::vec3 ahead = held - player.Position();
   ahead.y = 0.0f;
-  const float distance = glm::length(ahead);
-  if (distance < 1e-4f) return eye;
+  if (glm::length(ahead) < 1e-4f) return eye;
   for (float turn : kReleaseTurns) {
     const glm::vec3 point =
-        player->Position() + Turned(ahead, turn) + glm::vec3(0.0f, held.y - player->Position().y, 0.0f);
-    if (WayClear(physics, eye, point, reach, player) && !InsidePlayer(player, point, reach)) return point;
+        player.Position() + Turned(ahead, turn) + glm::vec3(0.0f, held.y - player.Position().y, 0.0f);
+    if (WayClear(physics, eye, point, reach, &player) && !InsidePlayer(player, point, reach)) return point;
   }
   return eye;
 }
