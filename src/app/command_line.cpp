@@ -9,6 +9,7 @@
 #include "app/number_text.h"
 #include "app/script.h"
 #include "platform/core/time.h"
+#include "platform/i18n/device_locale.h"
 
 namespace ih {
 
@@ -100,6 +101,16 @@ constexpr std::array kValueOptions{
     ValueOption{"--ads-rewarded", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string& e) {
                   return ReadBehaviour("--ads-rewarded", v, l.rewarded, e);
+                }},
+    ValueOption{"--locale", Use::Any,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  if (LocaleCode(v).empty()) {
+                    e = "--locale takes a language such as en_US or pt_BR.UTF-8, not \"" + std::string(v) +
+                        "\"";
+                    return false;
+                  }
+                  l.locale = std::string(v);
+                  return true;
                 }},
     ValueOption{"--screenshot", Use::Window,
                 [](std::string_view v, CommandLine& l, std::string&) {
@@ -276,7 +287,9 @@ std::string Usage() {
          "  --offscreen         draw without a display, with SDL's offscreen video driver\n"
          "  --ads-interstitial ready|empty|error\n"
          "  --ads-rewarded ready|empty|error\n"
-         "                      what the simulated ad network does with that ad type (default ready)\n";
+         "                      what the simulated ad network does with that ad type (default ready)\n"
+         "  --locale NAME       the device's language for a first run, such as pt_BR.UTF-8 (default:\n"
+         "                      the system's for play, none for scripts and screenshots)\n";
 }
 
 }  // namespace ih

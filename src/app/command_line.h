@@ -12,7 +12,8 @@
 //   ironhall --help | --version
 //
 // Every form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
-// what the simulated ad network does with that ad type until a script says otherwise.
+// what the simulated ad network does with that ad type until a script says otherwise; and
+// --locale NAME, the device's language (such as pt_BR.UTF-8) in place of the system's.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,9 @@ struct CommandLine {
   bool offscreen = false;
   std::filesystem::path screenshot;  // empty: play
   std::optional<int> frames;
+  // The device's language for a first run. Without it play asks the system; scripts and
+  // screenshots take none, so they run alike on every machine.
+  std::optional<std::string> locale;
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
   std::string sceneName;                // for --dump-scene

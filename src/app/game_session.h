@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
@@ -27,6 +29,8 @@ struct SessionOptions {
   AdSimulationConfig ads;
   bool echoLog = false;  // print every log line to standard output as it is written
   std::string startScene = "MainMenu";
+  // The device's preferred locales, most wanted first: the first run's language.
+  std::vector<std::string> deviceLocales;
   SceneRegistration registerScenes;  // empty: the game's own two scenes
   // The store stands behind a disk that scripts can make refuse writes (`disk refuse`).
   bool simulatedDisk = false;
@@ -61,6 +65,11 @@ class GameSession {
   bool Start(float frameTime, std::string& error) {
     return EnterScene(options_.startScene, frameTime, error);
   }
+  // Closes the app and opens it again on the same saved data, as a player does: every object
+  // goes (the ad manager too), the ad network and the translations start afresh, and the start
+  // scene is entered. With `deviceLocales` the device speaks those languages from now on.
+  bool Restart(float frameTime, std::string& error,
+               std::optional<std::vector<std::string>> deviceLocales = std::nullopt);
   // Runs one frame. Returns false when an ad on screen held the game instead.
   bool Step(const FrameInput& input, float frameTime);
 

@@ -33,6 +33,8 @@ enum class CommandKind {
   Hold,
   Key,
   Dump,
+  Restart,
+  Call,
   ExpectShown,
   ExpectHidden,
   ExpectInteractable,

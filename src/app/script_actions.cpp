@@ -1,4 +1,4 @@
-// Index: finding things; goto; press, keys and type; cash and settings; dump.
+// Index: finding things; goto; call; press, keys and type; cash and settings; dump.
 // The commands that act on the scene the way a player, or the game itself, would.
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_layer.h"
+#include "scenes/game_scenes.h"
 
 namespace ih {
 
@@ -57,6 +58,23 @@ CommandOutcome ScriptRunner::Goto(const std::string& name) {
     player->SetPosition(position);
   }
   return CommandOutcome::Ok();
+}
+
+// ---- Call ------------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Call(const std::string& name, const std::string& operation, int index) {
+  World& world = session_.GetWorld();
+  Object* object = world.Find(name);
+  if (!object) return CommandOutcome::Failed(NoObject(name));
+  const OperationBinder* binder = GameButtonOperations().Find(operation);
+  if (!binder) return CommandOutcome::Failed("no operation \"" + operation + "\" that a button could run");
+  ClickAction action = (*binder)(*object, index);
+  if (!action) return CommandOutcome::Failed("\"" + name + "\" cannot run \"" + operation + "\"");
+  if (session_.Ads().IsShowing())
+    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
+  // Like a click: in the next frame's input step.
+  world.QueueInput(std::move(action));
+  return RunFrames(1, FrameInput{});
 }
 
 // ---- Press, keys and type --------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "app/number_text.h"
 #include "app/script.h"
+#include "platform/i18n/device_locale.h"
 #include "platform/input/key_names.h"
 
 namespace ih {
@@ -142,6 +143,25 @@ bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
   return true;
 }
 
+bool ParseRestart(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() > 2) return Fail(error, "expected: restart or restart LOCALE");
+  if (w.size() == 2) {
+    if (LocaleCode(w[1]).empty())
+      return Fail(error, "\"" + w[1] + "\" is not a locale such as en_US or pt_BR.UTF-8");
+    c.name = w[1];
+  }
+  return true;
+}
+
+bool ParseCall(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() != 3 && w.size() != 4) return Fail(error, "expected: call NAME Component.Operation [INDEX]");
+  c.name = w[1];
+  c.expected = w[2];
+  if (c.expected.find('.') == std::string::npos)
+    return Fail(error, "the operation is written Component.Operation, not \"" + c.expected + "\"");
+  return w.size() == 3 || ReadInteger(w[3], c.number, error);
+}
+
 // `expect WHAT ...`: the words after `expect`, with the number of words each form takes.
 struct ExpectRule {
   std::string_view what;
@@ -234,6 +254,8 @@ constexpr std::array kCommandRules{
     CommandRule{"hold", CommandKind::Hold, 3, ParseHold, "hold KEY SECONDS"},
     CommandRule{"key", CommandKind::Key, 2, ParseKey, "key KEY"},
     CommandRule{"dump", CommandKind::Dump, 2, ParseName, "dump NAME"},
+    CommandRule{"restart", CommandKind::Restart, 0, ParseRestart, "restart [LOCALE]"},
+    CommandRule{"call", CommandKind::Call, 0, ParseCall, "call NAME Component.Operation [INDEX]"},
     CommandRule{"expect", CommandKind::ExpectShown, 0, ParseExpect, "expect ..."},
 };
 

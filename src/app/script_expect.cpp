@@ -76,7 +76,7 @@ CommandOutcome CheckText(World& world, const std::string& name, const std::strin
   } else if (const TextMesh* sign = object->Get<TextMesh>()) {
     shown = sign->text;
   } else if (const Button* button = object->Get<Button>()) {
-    shown = button->label;  // what a button with no text of its own says
+    shown = button->ShownLabel();
   } else {
     return CommandOutcome::Failed("\"" + name + "\" has no text");
   }

@@ -87,6 +87,10 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
       return Disk(c.refuse);
     case CommandKind::Dump:
       return Dump(c.name);
+    case CommandKind::Restart:
+      return Restart(c.name);
+    case CommandKind::Call:
+      return Call(c.name, c.expected, c.number);
     default:
       return CommandOutcome::Unreadable("the runner has no action for \"" + c.text + "\"");
   }
@@ -123,6 +127,16 @@ CommandOutcome ScriptRunner::Disk(bool refuse) {
   SimulatedDisk* disk = session_.Disk();
   if (!disk) return CommandOutcome::Failed("this run has no simulated disk");
   disk->Refuse(refuse);
+  return CommandOutcome::Ok();
+}
+
+// ---- Restart ---------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Restart(const std::string& locale) {
+  std::string error;
+  std::optional<std::vector<std::string>> locales;
+  if (!locale.empty()) locales = std::vector<std::string>{locale};
+  if (!session_.Restart(frameTime_, error, std::move(locales))) return CommandOutcome::Unreadable(error);
   return CommandOutcome::Ok();
 }
 

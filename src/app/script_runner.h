@@ -51,6 +51,7 @@ class ScriptRunner {
   CommandOutcome RunFrames(long long count, const FrameInput& input);
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
+  CommandOutcome Restart(const std::string& locale);
   CommandOutcome Ads(const ScriptCommand& command);
   CommandOutcome Disk(bool refuse);
   CommandOutcome CloseAd(bool watchedToEnd);
@@ -58,6 +59,7 @@ class ScriptRunner {
   // Acting on the scene (script_actions.cpp).
   CommandOutcome Goto(const std::string& name);
   CommandOutcome Press(const std::string& name);
+  CommandOutcome Call(const std::string& name, const std::string& operation, int index);
   CommandOutcome Key(const std::string& key);
   CommandOutcome Type(const std::string& name, const std::string& text);
   CommandOutcome Cash(int cash);

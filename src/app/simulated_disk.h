@@ -35,6 +35,11 @@ class SimulatedDisk final : public SettingsStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteAll() override;
 
+  // The frame's batch is the store's: what reaches it inside one, paid debts included, commits
+  // with the rest of the frame.
+  void BeginBatch() override { store_->BeginBatch(); }
+  void EndBatch() override { store_->EndBatch(); }
+
   const std::string& LastError() const override;
 
  private:

@@ -7,6 +7,7 @@
 #include "app/game_session.h"
 #include "app/run_support.h"
 #include "desktop/desktop_app.h"
+#include "desktop/device_locales.h"
 #include "desktop/error_box.h"
 #include "desktop/gl_window.h"
 #include "platform/settings/memory_settings_store.h"
@@ -25,6 +26,8 @@ std::unique_ptr<GameSession> OpenSession(const CommandLine& line, std::string& e
   SessionOptions options = SessionOptionsFor(line);
   // Play gets a new seed each time it starts; a screenshot repeats exactly.
   if (!TakesScreenshot(line) && !line.seed) options.seed = std::random_device{}();
+  // Play speaks the player's language from the first run; a screenshot only the one it is given.
+  if (!TakesScreenshot(line) && !line.locale) options.deviceLocales = desktop::PreferredLocales();
   // A screenshot never touches the player's saved game unless it is given a data directory.
   if (TakesScreenshot(line) && line.dataDir.empty())
     return GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);

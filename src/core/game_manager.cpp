@@ -67,7 +67,7 @@ void GameManager::ContinueGame() {
 
 void GameManager::OnStart() {
   ProgressGetValuePrefab();
-  // The ad manager lives only if the menu scene made it; a game scene entered without it shows no ads.
+  // The menu's ad manager survives into this scene; a run that starts here has the scene's own.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
 }
 
@@ -116,7 +116,6 @@ void GameManager::OpenBrandingButtons() {
 
 void GameManager::Fields(FieldVisitor& v) {
   v.Visit("rewardedAdObj", rewardedAdObj);
-  v.Rule(rules::Optional("the in-game rewarded-video panel, which comes with the rewarded ads"));
   v.Visit("gymName", gymName);
   v.Visit("YourCash", YourCash);
   v.Visit("CashText", CashText);

@@ -7,6 +7,8 @@
 //   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
 //   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
 //   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
+//   game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
+//                              the overlay timer, ResetAds, Adloading, LoadAdmob
 
 #include <string>
 #include <vector>
@@ -107,12 +109,22 @@ class GameManager : public ComponentOf<GameManager> {
   glm::vec3 ReleasePoint(float radius);
   // Whether the game is paused: the pause panel is up and the game's time held.
   bool Paused() const { return pausedState_.paused; }
+  // The loading overlay. Anything that earns the player an interstitial on a count (the
+  // reception desk's every 22nd arrival, the protein shop's every 17th press) calls
+  // loadadNotification(): the overlay shows for 1.5 s of game time, then one interstitial is
+  // asked for, and the overlay goes when it completes, when none can be shown, or at 4 s.
+  void loadadNotification();
+  void ResetAds();
+  // An interstitial at once, without the overlay (the pause action).
+  void Adloading();
+  void LoadAdmob();
 
   void Fields(FieldVisitor& v) override;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   void StartNewGame();
@@ -130,6 +142,12 @@ class GameManager : public ComponentOf<GameManager> {
     bool joystickShown = true;
   };
   PausedState pausedState_;
+  void RequestOverlayAd();
+  bool PlayerHeldElsewhere() const;
+
+  // What putting the overlay up changed, so that taking it down gives back only that.
+  bool overlayHidPlayer_ = false;
+  bool overlayShowedCamera_ = false;
 };
 
 }  // namespace ih

@@ -1,6 +1,5 @@
 #include <cstddef>
 
-#include "ads/ads_manager.h"
 #include "cleanliness/cleanliness_keys.h"
 #include "core/core_keys.h"
 #include "core/game_manager.h"
@@ -43,7 +42,7 @@ void GameManager::Pause() {
   Hide(JoyStick);
   Hide(FPSPlayer);
   Show(LoadingCam);
-  if (auto* ads = AdsManager::adsManager.Get()) ads->Adloading();
+  Adloading();
   GetWorld().GetTime().SetTimeScale(0.0f);
 }
 

@@ -16,6 +16,8 @@ namespace ih {
 
 namespace {
 
+// The Buy button's term when it shows the price in its "{0}".
+constexpr const char* kBuyForPrice = "Buy for price";
 // The gate takes this much and is sold only to a player holding strictly more.
 constexpr int kGatePrice = 3000;
 // The protein shop opens at this level, needs this much on hand and takes less than that.
@@ -97,8 +99,9 @@ void GameManager::OfferPurchase(Object& point) {
   Button* button = uiButton.BuyBtn ? uiButton.BuyBtn->Get<Button>() : nullptr;
   if (!button) return;
   const int price = PriceAt(point);
-  const std::string label = price > 0 ? "Buy: " + std::to_string(price) : "Buy";
-  if (button->label != label) button->label = label;
+  button->label = price > 0 ? kBuyForPrice : "Buy";
+  button->labelValues.clear();
+  if (price > 0) button->labelValues.push_back(std::to_string(price));
 }
 
 void GameManager::BuyBuilding() {

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "desktop/screenshot.h"
+#include "desktop/ui/screen_layout.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
 #include "platform/input/frame_input.h"
@@ -62,6 +63,8 @@ class DesktopApp {
   const RgbaImage& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
+  // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
+  UiGeometry UiGeometryNow() const;
   // Called with the world just before each picture is shown, for tests.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 
@@ -88,6 +91,7 @@ class DesktopApp {
   RgbaImage captured_;
   std::size_t urlsFollowed_ = 0;
   std::optional<int> sleepTimeout_;  // as last told to SDL
+  float soundVolume_ = 1.0f;         // as last told to the audio device
   std::function<void(World&)> presentObserver_;
 };
 

@@ -1,10 +1,15 @@
 #include "scenes/button_operations.h"
 
+#include "ads/ads_manager.h"
+#include "ads/game_play_reward.h"
+#include "ads/store_manager.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manger.h"
 #include "decoration/gym_name.h"
+#include "menu/languagechange.h"
 #include "menu/menu_manager.h"
+#include "menu/settings_panel.h"
 
 namespace ih {
 
@@ -32,6 +37,24 @@ ButtonOperations::ButtonOperations() {
   Add("GymName.upBtn", &GymName::upBtn);
   Add("GymName.DownBtn", &GymName::DownBtn);
   Add("GymName.saveEverthingBtn", &GymName::saveEverthingBtn);
+  Add("GameManager.LoadAdmob", &GameManager::LoadAdmob);
+  Add("GameManager.loadadNotification", &GameManager::loadadNotification);
+  Add("GameManager.ResetAds", &GameManager::ResetAds);
+  Add("GameManager.Adloading", &GameManager::Adloading);
+  Add("AdsManager.ShowISAds", &AdsManager::ShowISAds);
+  Add("AdsManager.LoadAdmobIS", &AdsManager::LoadAdmobIS);
+  Add("AdsManager.ShowBannerAd", &AdsManager::ShowBannerAd);
+  Add("AdsManager.HideBannerAd", &AdsManager::HideBannerAd);
+  Add("GamePlayReward.ShowRewardedAd", &GamePlayReward::ShowRewardedAd);
+  Add("GamePlayReward.FailTowShowReward", &GamePlayReward::FailTowShowReward);
+  Add("StoreManager.ShowRewardedAd", &StoreManager::ShowRewardedAd);
+  Add("StoreManager.FailTowShowReward", &StoreManager::FailTowShowReward);
+  Add("Languagechange.EngBtn", &Languagechange::EngBtn);
+  Add("Languagechange.PurBtn", &Languagechange::PurBtn);
+  Add("Languagechange.SaveBtn", &Languagechange::SaveBtn);
+  Add("SettingsPanel.VolumeBtn", &SettingsPanel::VolumeBtn);
+  Add("SettingsPanel.SensitivityBtn", &SettingsPanel::SensitivityBtn);
+  Add("SettingsPanel.UiScaleBtn", &SettingsPanel::UiScaleBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/game_play_reward.h"
+#include "ads/store_manager.h"
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
@@ -12,7 +13,11 @@
 #include "core/ui_manger.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
+#include "menu/languagechange.h"
 #include "menu/menu_manager.h"
+#include "menu/player_preferences.h"
+#include "menu/settings_panel.h"
+#include "menu/small_scripts.h"
 #include "platform/input/input_components.h"
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
@@ -60,6 +65,13 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<Crosspromoscr>();
   r.Register<AdsManager>();
   r.Register<GamePlayReward>();
+  r.Register<StoreManager>();
+  r.Register<Languagechange>();
+  r.Register<SettingsPanel>();
+  r.Register<PlayerPreferences>();
+  r.Register<CarFuelTank>();
+  r.Register<NewBehaviourScript>();
+  r.Register<testing>();
   r.Register<ShopSystem>();
   r.Register<AdvertiserScript>();
   r.Register<Protenshop>();

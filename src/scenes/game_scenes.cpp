@@ -59,6 +59,10 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
 
 }  // namespace
 
+const ButtonOperations& GameButtonOperations() {
+  return Kit().operations;
+}
+
 std::filesystem::path DefaultAssetsDirectory() {
   if (const char* overridden = std::getenv("IRONHALL_ASSETS"); overridden && *overridden) return overridden;
   return IH_ASSETS_DIR;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/settings/forwarding_settings_store.h"
 #include "platform/settings/memory_settings_store.h"
 
 namespace ih::app_test {
@@ -57,6 +61,54 @@ TEST(SimulatedDisk, AnEraseRefusedHidesWhatWasStoredAndIsPaidFirst) {
   f.disk->SetInt("cash", 4000);
   EXPECT_FALSE(f.behind->HasKey("FirstInstal"));
   EXPECT_EQ(f.behind->GetInt("cash", 0), 4000);
+}
+
+// The store behind, saying when a batch opens and closes and what is written in between.
+class BatchRecorder : public ForwardingSettingsStore {
+ public:
+  explicit BatchRecorder(std::vector<std::string>& calls)
+      : ForwardingSettingsStore(std::make_unique<MemorySettingsStore>()), calls_(calls) {}
+  void BeginBatch() override {
+    calls_.push_back("begin");
+    ForwardingSettingsStore::BeginBatch();
+  }
+  void EndBatch() override {
+    calls_.push_back("end");
+    ForwardingSettingsStore::EndBatch();
+  }
+  void SetInt(std::string_view key, int value) override {
+    calls_.push_back(std::string(key));
+    ForwardingSettingsStore::SetInt(key, value);
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+// A frame is saved whole through the disk as without it: its batch reaches the store behind, and
+// what was owed is paid inside the batch of the frame that pays it.
+TEST(SimulatedDisk, AFramesBatchReachesTheStoreBehindWithWhatIsPaidInIt) {
+  std::vector<std::string> calls;
+  SimulatedDisk disk(std::make_unique<BatchRecorder>(calls));
+  disk.Refuse(true);
+  {
+    SettingsBatch frame(&disk);
+    disk.SetInt("cash", 1000);
+  }
+  disk.Refuse(false);
+  {
+    SettingsBatch frame(&disk);
+    disk.SetInt("Points", 10);
+  }
+  // The refused frame's batch writes nothing; the next one holds the debt and its own write.
+  ASSERT_EQ(calls.size(), 6u);
+  EXPECT_EQ((std::vector<std::string>(calls.begin(), calls.begin() + 3)),
+            (std::vector<std::string>{"begin", "end", "begin"}));
+  EXPECT_EQ(calls.back(), "end");
+  std::vector<std::string> paid(calls.begin() + 3, calls.end() - 1);
+  std::sort(paid.begin(), paid.end());
+  EXPECT_EQ(paid, (std::vector<std::string>{"Points", "cash"}));
+  EXPECT_EQ(disk.GetInt("cash", 0), 1000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every screen of the game laid out on every phone and tablet shape, from the smallest phone to a
 // wide one and a tablet, at the densities phones have, and below the smallest phone too: no two
-// things a player can press overlap, and none is cut off by the window's edge. The panels are
+// things a player can press overlap, and none is cut off by the window's edge or lies under the
+// banner ad, at the player's smaller UI sizes. The panels are
 // found in the scenes (every ModalPanel), so a panel added later is checked without a word here.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/game_session.h"
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/screen_sprite.h"
+#include "desktop/ui/ui_ads.h"
 #include "desktop/ui/ui_elements.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
@@ -47,6 +49,9 @@ const Shape kShapes[] = {
     {"a tiny window", {320, 240}},
 };
 const float kDensities[] = {1.0f, 2.0f, 3.0f};
+// The settings panel's smallest UI size and the standard one. Above about 120 % the widgets,
+// grown about anchors spaced for 100 %, meet one another; the larger sizes are not held to this.
+const float kUserScales[] = {0.75f, 1.0f};
 
 // What a player can press now: shown buttons and text fields that no modal panel lies over;
 // and the strips that inform over them (notices), which must not hide any of those.
@@ -55,10 +60,9 @@ struct Laid {
   std::vector<UiElement> notices;
 };
 
-Laid LayOut(const World& world, glm::vec2 window, float density) {
+Laid LayOut(const World& world, const UiGeometry& geometry, float minButtonPixels) {
   Laid laid;
-  for (const UiElement& element :
-       CollectUiElements(world, window, UiScale(window), MinButtonPixels(window, density))) {
+  for (const UiElement& element : CollectUiElements(world, geometry, minButtonPixels)) {
     const bool button = EnabledWidget<Button>(*element.object) != nullptr;
     const bool field = EnabledWidget<InputField>(*element.object) != nullptr;
     const Image* image = EnabledWidget<Image>(*element.object);
@@ -76,26 +80,39 @@ std::string Describe(const UiElement& element) {
   return text.str();
 }
 
-// The screen as it stands now, at every shape and density.
-void ExpectLaidOut(const World& world, const std::string& screen) {
+void ExpectInside(const UiElement& element, const ScreenRect& area) {
+  const ScreenRect& rect = element.rect;
+  EXPECT_TRUE(rect.min.x >= area.min.x - 0.5f && rect.min.y >= area.min.y - 0.5f &&
+              rect.min.x + rect.size.x <= area.min.x + area.size.x + 0.5f &&
+              rect.min.y + rect.size.y <= area.min.y + area.size.y + 0.5f)
+      << Describe(element) << " is cut off or lies under the banner";
+}
+
+void ExpectNoOverlaps(const Laid& laid) {
+  const std::vector<UiElement>& pressable = laid.pressable;
+  for (const UiElement& notice : laid.notices)
+    for (const UiElement& element : pressable)
+      EXPECT_FALSE(notice.rect.Overlaps(element.rect)) << Describe(notice) << " hides " << Describe(element);
+  for (std::size_t a = 0; a < pressable.size(); ++a)
+    for (std::size_t b = a + 1; b < pressable.size(); ++b)
+      EXPECT_FALSE(pressable[a].rect.Overlaps(pressable[b].rect))
+          << Describe(pressable[a]) << " overlaps " << Describe(pressable[b]);
+}
+
+// The screen as it stands now, at every shape, density and UI size, beside the banner when the
+// ad network shows one.
+void ExpectLaidOut(const World& world, const SimulatedAdNetwork& ads, const std::string& screen) {
   for (const Shape& shape : kShapes) {
     for (float density : kDensities) {
-      SCOPED_TRACE(screen + " on " + shape.what + " at density " + std::to_string(int(density)));
-      const Laid laid = LayOut(world, shape.window, density);
-      const std::vector<UiElement>& pressable = laid.pressable;
-      for (const UiElement& notice : laid.notices)
-        for (const UiElement& element : pressable)
-          EXPECT_FALSE(notice.rect.Overlaps(element.rect))
-              << Describe(notice) << " hides " << Describe(element);
-      for (std::size_t a = 0; a < pressable.size(); ++a) {
-        const ScreenRect& rect = pressable[a].rect;
-        EXPECT_TRUE(rect.min.x >= -0.5f && rect.min.y >= -0.5f &&
-                    rect.min.x + rect.size.x <= shape.window.x + 0.5f &&
-                    rect.min.y + rect.size.y <= shape.window.y + 0.5f)
-            << Describe(pressable[a]) << " is cut off";
-        for (std::size_t b = a + 1; b < pressable.size(); ++b)
-          EXPECT_FALSE(rect.Overlaps(pressable[b].rect))
-              << Describe(pressable[a]) << " overlaps " << Describe(pressable[b]);
+      for (float userScale : kUserScales) {
+        SCOPED_TRACE(screen + " on " + shape.what + " at density " + std::to_string(int(density)) +
+                     ", UI size " + std::to_string(int(userScale * 100.0f)) + " %");
+        const std::optional<ScreenRect> banner = BannerRect(ads.Banner(), shape.window, density);
+        const float minButton = MinButtonPixels(UiArea(shape.window, banner).size, density);
+        const UiGeometry geometry = GameUiGeometry(shape.window, banner, userScale, minButton);
+        const Laid laid = LayOut(world, geometry, minButton);
+        for (const UiElement& element : laid.pressable) ExpectInside(element, geometry.area);
+        ExpectNoOverlaps(laid);
       }
     }
   }
@@ -137,7 +154,7 @@ class Layouts : public ::testing::Test {
       CloseAllPanels();
       panel->SetActive(true);
       ASSERT_EQ(GetWorld().Ui().TopModal(), panel);
-      ExpectLaidOut(GetWorld(), scene + ", " + panel->name + " open");
+      ExpectLaidOut(GetWorld(), session_->Ads(), scene + ", " + panel->name + " open");
     }
     CloseAllPanels();
   }
@@ -147,10 +164,10 @@ class Layouts : public ::testing::Test {
 
 TEST_F(Layouts, TheMenuFirstAndWithAGameToContinue) {
   Open("MainMenu", false);
-  ExpectLaidOut(GetWorld(), "the menu of a fresh install");
+  ExpectLaidOut(GetWorld(), session_->Ads(), "the menu of a fresh install");
   Open("MainMenu", true);
   ASSERT_TRUE(GetWorld().Find("ContinueBtn")->ActiveInScene());
-  ExpectLaidOut(GetWorld(), "the menu with a game to continue");
+  ExpectLaidOut(GetWorld(), session_->Ads(), "the menu with a game to continue");
   ExpectEveryPanelLaidOut("the menu");
 }
 
@@ -163,7 +180,7 @@ TEST_F(Layouts, TheHudWithEveryContextButtonUp) {
     if (object->Get<StackLayout>()) stack = object.get();
   ASSERT_NE(stack, nullptr);
   for (Object* button : stack->Children()) button->SetActive(true);
-  ExpectLaidOut(GetWorld(), "the HUD");
+  ExpectLaidOut(GetWorld(), session_->Ads(), "the HUD");
 }
 
 TEST_F(Layouts, EveryPanelOfTheGameOnItsOwn) {
@@ -200,6 +217,29 @@ TEST_F(Layouts, ThePausePanelLiesOverEveryPanelAndNoContextButtonOverAny) {
     CloseAllPanels();
     EXPECT_EQ(top("Computerbtn"), "Computerbtn");
   }
+}
+
+// The pause panel's Settings button opens the settings panel over it: the settings take every
+// press, the pause panel's buttons none, on every screen.
+TEST_F(Layouts, TheSettingsPanelOpenedFromThePausePanelLiesOverIt) {
+  Open("GamePlay", true);
+  CloseAllPanels();
+  GetWorld().Find("PausedPanel")->SetActive(true);
+  GetWorld().Find("SettingPanel")->SetActive(true);
+  ASSERT_EQ(GetWorld().Ui().TopModal(), GetWorld().Find("SettingPanel"));
+  const glm::vec2 window{1280, 720};
+  const std::vector<UiElement> elements = CollectUiElements(GetWorld(), window, UiScale(window), 48.0f);
+  for (const UiElement& element : elements) {
+    const std::string& name = element.object->name;
+    const UiElement* at = TopMostAt(elements, element.rect.Center());
+    if (name == "SettingCloseBtn" || name == "UiScaleUpBtn") {
+      EXPECT_EQ(at, &element) << name;
+    }
+    if (name == "ResumeBtn" || name == "PauseSettingsBtn") {
+      EXPECT_TRUE(element.blocked) << name;
+    }
+  }
+  ExpectLaidOut(GetWorld(), session_->Ads(), "the game, settings over the pause panel");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "desktop/ui/ui_elements.h"
 
 #include <algorithm>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -170,6 +172,73 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
     for (std::size_t b = a + 1; b < elements.size(); ++b)
       EXPECT_FALSE(elements[a].rect.Overlaps(elements[b].rect));
 }
+
+TEST(UiElements, ACanvasOfHigherOrderLiesOverEarlierCanvasesWhateverItsFile) {
+  World world;
+  world.Build([&](World& w) {
+    Object& settings = Widget(w, "Settings", nullptr, {10, 10});  // an included file comes first
+    settings.Add<UiLayer>().order = 600;
+    Widget(w, "SettingsRow", &settings, {10, 10});
+    Widget(w, "Menu", nullptr, {10, 10});
+    Widget(w, "Hud", nullptr, {10, 10});
+  });
+  EXPECT_EQ(Names(CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f)),
+            (std::vector<std::string>{"Menu", "Hud", "Settings", "SettingsRow"}));
+}
+
+TEST(UiElements, AWidgetLargerThanItsParentShrinksToFitWithEverythingInIt) {
+  World world;
+  world.Build([&](World& w) {
+    Object& panel = Widget(w, "Panel", nullptr, {1500, 800});
+    Object& row = Widget(w, "Row", &panel, {750, 100});
+    row.Get<RectLayout>()->offset = {0, 200};
+  });
+  // At a UI scale of 1.5 a 1920x1080 window would need 2250x1200 for the panel.
+  const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.5f, 48.0f);
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_FLOAT_EQ(elements[0].rect.size.x, 1920.0f * 1.0f);
+  EXPECT_FLOAT_EQ(elements[0].rect.size.y, 1024.0f);
+  EXPECT_FLOAT_EQ(elements[0].scale, 1.28f);
+  EXPECT_FLOAT_EQ(elements[1].rect.size.x, 960.0f);
+  EXPECT_FLOAT_EQ(elements[1].rect.Center().y, 540.0f - 200.0f * 1.28f);
+}
+
+TEST(UiGeometry, TheUiLiesBelowATopBannerAndAboveABottomOne) {
+  const glm::vec2 window{1280, 720};
+  const UiGeometry top = GameUiGeometry(window, ScreenRect{{0, 0}, {1280, 50}}, 1.0f, 48.0f);
+  EXPECT_EQ(top.area.min, glm::vec2(0, 50));
+  EXPECT_EQ(top.area.size, glm::vec2(1280, 670));
+  EXPECT_FLOAT_EQ(top.scale, 670.0f / 1080.0f);
+  const UiGeometry bottom = GameUiGeometry(window, ScreenRect{{0, 670}, {1280, 50}}, 1.0f, 48.0f);
+  EXPECT_EQ(bottom.area.min, glm::vec2(0, 0));
+  EXPECT_EQ(bottom.area.size, glm::vec2(1280, 670));
+  const UiGeometry none = GameUiGeometry(window, std::nullopt, 1.0f, 48.0f);
+  EXPECT_EQ(none.area.size, window);
+}
+
+struct ScaleCase {
+  const char* name;
+  glm::vec2 window;
+  float user;
+  float minButton;
+  float expected;
+};
+
+class UiScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(UiScaleTest, ThePlayersScaleStopsWhereAStandardButtonWouldFallBelowAThumb) {
+  const ScaleCase& c = GetParam();
+  EXPECT_FLOAT_EQ(GameUiGeometry(c.window, std::nullopt, c.user, c.minButton).scale, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiScaleTest,
+    ::testing::Values(ScaleCase{"LargeScreenShrinks", {1920, 1080}, 0.75f, 48.0f, 0.75f},
+                      ScaleCase{"ShrinksOnlyToAThumb", {1920, 1080}, 0.5f, 48.0f, 48.0f / 90.0f},
+                      ScaleCase{"SmallScreenDoesNotShrink", {640, 360}, 0.75f, 48.0f, 1.0f / 3.0f},
+                      ScaleCase{"SmallScreenGrows", {640, 360}, 1.5f, 48.0f, 0.5f},
+                      ScaleCase{"DenseScreenDoesNotShrink", {2400, 1080}, 0.75f, 125.0f, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The UI knows images by the look their sprite declares, never by the sprite's name.
 TEST(UiElements, ImagesStopPressesByTheirDeclaredLookNotTheirName) {

@@ -1,4 +1,4 @@
-// Index: scales; a widget's own size; stacks; LayoutRect.
+// Index: scales; a widget's own size; stacks; the UI's area; PlaceWidget.
 #include "desktop/ui/screen_layout.h"
 
 #include <algorithm>
@@ -15,8 +15,8 @@ float UiScale(glm::vec2 window, float userScale) {
   return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight) * userScale;
 }
 
-float MinButtonPixels(glm::vec2 window, float density) {
-  return std::min(kMinButtonDips * density, kMaxButtonFloor * UiScale(window));
+float MinButtonPixels(glm::vec2 area, float density) {
+  return std::min(kMinButtonDips * density, kMaxButtonFloor * UiScale(area));
 }
 
 namespace {
@@ -37,8 +37,8 @@ ScreenRect Grown(const ScreenRect& rect, glm::vec2 size) {
   return ScreenRect{rect.Center() - size * 0.5f, size};
 }
 
-ScreenRect Inside(ScreenRect rect, glm::vec2 window) {
-  rect.min = glm::clamp(rect.min, glm::vec2(0.0f), glm::max(window - rect.size, glm::vec2(0.0f)));
+ScreenRect Inside(ScreenRect rect, const ScreenRect& area) {
+  rect.min = glm::clamp(rect.min, area.min, area.min + glm::max(area.size - rect.size, glm::vec2(0.0f)));
   return rect;
 }
 
@@ -70,24 +70,66 @@ ScreenRect StackedRect(const Object& child, const Object& parent, const StackLay
 
 }  // namespace
 
-// ---- LayoutRect ------------------------------------------------------------------------------
+// ---- The UI's area ---------------------------------------------------------------------------
+
+ScreenRect UiArea(glm::vec2 window, const std::optional<ScreenRect>& banner) {
+  ScreenRect area{{0.0f, 0.0f}, window};
+  if (banner && banner->size.x >= window.x * 0.5f) {
+    // A strip across the screen takes its edge; the UI lies beside it, not under it.
+    const bool atTop = banner->Center().y < window.y * 0.5f;
+    const float strip = std::min(banner->size.y, window.y);
+    area.size.y = window.y - strip;
+    if (atTop) area.min.y = banner->min.y + strip;
+  }
+  return area;
+}
+
+UiGeometry GameUiGeometry(glm::vec2 window, const std::optional<ScreenRect>& banner, float userScale,
+                          float minButtonPixels) {
+  const ScreenRect area = UiArea(window, banner);
+  const float fit = UiScale(area.size);
+  float scale = fit * userScale;
+  if (userScale < 1.0f) scale = std::max(scale, std::min(fit, minButtonPixels / kStandardButtonHeight));
+  return UiGeometry{area, scale};
+}
+
+// ---- PlaceWidget -----------------------------------------------------------------------------
+
+Placement PlaceWidget(const Object& object, const UiGeometry& geometry, float minButtonPixels) {
+  const Object* parent = object.Parent();
+  const Placement outer =
+      parent ? PlaceWidget(*parent, geometry, minButtonPixels) : Placement{geometry.area, geometry.scale};
+  const RectLayout* layout = object.Get<RectLayout>();
+  if (!layout || layout->stretch) return outer;
+  if (const StackLayout* stack = parent ? parent->Get<StackLayout>() : nullptr; stack && stack->Enabled()) {
+    const ScreenRect stacked = StackedRect(object, *parent, *stack, outer.rect, outer.scale, minButtonPixels);
+    return Placement{Inside(stacked, geometry.area), outer.scale};
+  }
+  float scale = outer.scale;
+  glm::vec2 size = layout->size * scale;
+  // A widget larger than its parent (a big UI scale on a small screen) shrinks to fit it.
+  if (size.x > outer.rect.size.x || size.y > outer.rect.size.y) {
+    const float shrink =
+        std::min(outer.rect.size.x / std::max(size.x, 1.0f), outer.rect.size.y / std::max(size.y, 1.0f));
+    scale *= shrink;
+    size *= shrink;
+  }
+  // Anchor y counts from the bottom; screen y counts from the top.
+  const ScreenRect& frame = outer.rect;
+  const glm::vec2 anchorPoint{frame.min.x + layout->anchor.x * frame.size.x,
+                              frame.min.y + (1.0f - layout->anchor.y) * frame.size.y};
+  const glm::vec2 center = anchorPoint + glm::vec2(layout->offset.x, -layout->offset.y) * outer.scale;
+  const ScreenRect placed{center - size * 0.5f, size};
+  if (!IsButton(object)) return Placement{placed, scale};
+  return Placement{Inside(Grown(placed, glm::max(size, glm::vec2(minButtonPixels))), geometry.area), scale};
+}
+
+ScreenRect LayoutRect(const Object& object, const UiGeometry& geometry, float minButtonPixels) {
+  return PlaceWidget(object, geometry, minButtonPixels).rect;
+}
 
 ScreenRect LayoutRect(const Object& object, glm::vec2 window, float scale, float minButtonPixels) {
-  const Object* parent = object.Parent();
-  const ScreenRect parentRect =
-      parent ? LayoutRect(*parent, window, scale, minButtonPixels) : ScreenRect{{0.0f, 0.0f}, window};
-  const RectLayout* layout = object.Get<RectLayout>();
-  if (!layout || layout->stretch) return parentRect;
-  if (const StackLayout* stack = parent ? parent->Get<StackLayout>() : nullptr; stack && stack->Enabled())
-    return Inside(StackedRect(object, *parent, *stack, parentRect, scale, minButtonPixels), window);
-  const glm::vec2 size = layout->size * scale;
-  // Anchor y counts from the bottom; screen y counts from the top.
-  const glm::vec2 anchorPoint{parentRect.min.x + layout->anchor.x * parentRect.size.x,
-                              parentRect.min.y + (1.0f - layout->anchor.y) * parentRect.size.y};
-  const glm::vec2 center = anchorPoint + glm::vec2(layout->offset.x, -layout->offset.y) * scale;
-  const ScreenRect placed{center - size * 0.5f, size};
-  if (!IsButton(object)) return placed;
-  return Inside(Grown(placed, OwnSize(object, *layout, scale, minButtonPixels)), window);
+  return LayoutRect(object, UiGeometry{ScreenRect{{0.0f, 0.0f}, window}, scale}, minButtonPixels);
 }
 
 }  // namespace ih::desktop

@@ -21,8 +21,7 @@ namespace {
 constexpr std::string_view kPanelLook = "panel";
 
 struct Collector {
-  glm::vec2 window;
-  float scale;
+  UiGeometry geometry;
   float minButtonPixels;
   std::optional<int> topModal;
   std::vector<UiElement>& out;
@@ -43,7 +42,9 @@ struct Collector {
     if (EnabledWidget<GoalMarker>(object)) return;
     UiElement element;
     element.object = &object;
-    element.rect = LayoutRect(object, window, scale, minButtonPixels);
+    const Placement placement = PlaceWidget(object, geometry, minButtonPixels);
+    element.rect = placement.rect;
+    element.scale = placement.scale;
     element.stretched = layout.stretch;
     element.takesPointer =
         button || field || (image && ScreenSpriteOf(object.GetWorld(), image->sprite).look == kPanelLook);
@@ -55,18 +56,23 @@ struct Collector {
 
 }  // namespace
 
-std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
+std::vector<UiElement> CollectUiElements(const World& world, const UiGeometry& geometry,
                                          float minButtonPixels) {
-  std::vector<UiElement> elements;
-  const Collector collector{window, scale, minButtonPixels, world.Ui().TopModalOrder(), elements};
   std::vector<Object*> roots;
   for (const auto& object : world.Objects())
     if (!object->Parent()) roots.push_back(object.get());
   std::stable_sort(roots.begin(), roots.end(), [](const Object* a, const Object* b) {
     return UiStack::LayerOrder(*a) < UiStack::LayerOrder(*b);
   });
+  std::vector<UiElement> elements;
+  const Collector collector{geometry, minButtonPixels, world.Ui().TopModalOrder(), elements};
   for (Object* root : roots) collector.Visit(*root, UiStack::LayerOrder(*root));
   return elements;
+}
+
+std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
+                                         float minButtonPixels) {
+  return CollectUiElements(world, UiGeometry{ScreenRect{{0.0f, 0.0f}, window}, scale}, minButtonPixels);
 }
 
 const UiElement* TopMostAt(const std::vector<UiElement>& elements, glm::vec2 point) {

@@ -16,6 +16,7 @@ namespace ih::desktop {
 struct UiElement {
   Object* object = nullptr;  // valid for the frame it was collected in only
   ScreenRect rect;           // buttons grown to the smallest size a thumb can hit
+  float scale = 1.0f;        // reference pixels to window pixels for this widget's texts
   bool stretched = false;    // fills its parent: a canvas or a full-screen overlay
   // A button, a text field or a panel: a press here belongs to the UI, and nothing drawn
   // earlier under it gets the press.
@@ -26,6 +27,9 @@ struct UiElement {
 
 // Objects with a layout and a shown widget (Image, Text, Button or InputField). A button smaller
 // than `minButtonPixels` either way grows about its centre to that size.
+std::vector<UiElement> CollectUiElements(const World& world, const UiGeometry& geometry,
+                                         float minButtonPixels);
+// The same over the whole window at one scale.
 std::vector<UiElement> CollectUiElements(const World& world, glm::vec2 window, float scale,
                                          float minButtonPixels);
 

@@ -75,7 +75,7 @@ ButtonWords WordsOf(const Button& button) {
     if (EnabledWidget<RectLayout>(*child)) return {};
     return {text->Shown(), text};
   }
-  return {button.label, nullptr};
+  return {button.ShownLabel(), nullptr};
 }
 
 // A button under a modal panel keeps its look: the backdrop over it says it is out of reach.
@@ -100,12 +100,24 @@ float UiRenderer::MinButtonPixels(glm::vec2 window) const {
   return desktop::MinButtonPixels(window, density_);
 }
 
+float UiRenderer::MinButtonPixels(const SimulatedAdNetwork& ads, glm::vec2 window) const {
+  return desktop::MinButtonPixels(UiArea(window, BannerRect(ads.Banner(), window, density_)).size, density_);
+}
+
+UiGeometry UiRenderer::Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const {
+  return GameUiGeometry(window, BannerRect(ads.Banner(), window, density_), world.App().UiScale(),
+                        MinButtonPixels(ads, window));
+}
+
 void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
                       const std::vector<ScreenLabel>& labels) {
-  const float scale = UiScale(window);
+  // The ads are the network's own screens, drawn at the window's scale, not the player's.
+  const float adScale = UiScale(window);
+  const UiGeometry geometry = Geometry(world, ads, window);
   // A label never smaller than a thumb's button affords, held to the same share of the height.
-  labelFloor_ = std::min(kMinLabelDips * density_, MinButtonPixels(window) * kMinLabelDips / kMinButtonDips);
-  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels(window));
+  const float minButton = MinButtonPixels(ads, window);
+  labelFloor_ = std::min(kMinLabelDips * density_, minButton * kMinLabelDips / kMinButtonDips);
+  const std::vector<UiElement> elements = CollectUiElements(world, geometry, minButton);
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
   if (ads.IsShowing()) editing_.Reset();
@@ -114,7 +126,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
   BeginCanvas(window);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   DrawLabels(draw, labels);
-  DrawGoalMarkers(draw, world, window, scale, ImGui::GetTime());
+  DrawGoalMarkers(draw, world, window, geometry.scale, ImGui::GetTime());
   fades_.BeginFrame(world.GetTime().ScaledTime());
   const std::optional<int> modal = world.Ui().TopModalOrder();
   const Object* topPanel = world.Ui().TopModal();
@@ -125,10 +137,10 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
       draw.AddRectFilled(ImVec2(0.0f, 0.0f), paint::ToIm(window), kModalBackdrop);
       backdropDrawn = true;
     }
-    DrawElement(world, element, &element == top, scale);
+    DrawElement(world, element, &element == top);
   }
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels(window)};
+  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels(window)};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
@@ -140,7 +152,7 @@ bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, 
   // An open modal panel's backdrop takes every press, so the view does not turn behind it.
   if (world.Ui().TopModal()) return true;
   const std::vector<UiElement> elements =
-      CollectUiElements(world, window, UiScale(window), MinButtonPixels(window));
+      CollectUiElements(world, Geometry(world, ads, window), MinButtonPixels(ads, window));
   return TopMostAt(elements, point) != nullptr;
 }
 
@@ -158,7 +170,8 @@ void UiRenderer::DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& la
   }
 }
 
-void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop, float scale) {
+void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop) {
+  const float scale = element.scale;
   Object& object = *element.object;
   Image* image = EnabledWidget<Image>(object);
   Button* button = EnabledWidget<Button>(object);

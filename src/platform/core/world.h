@@ -60,6 +60,10 @@ class World {
   bool HasScene(std::string_view name) const;
   void LoadScene(std::string name);
   bool LoadSceneNow(std::string_view name, std::string& error);
+  // Ends the run as closing the app does: every object is freed, those kept across scene loads
+  // too, nothing is left pending, and time starts again from nothing. The services, the log and
+  // the registered scenes stay, so the same world can start the app again.
+  void CloseAll();
   const std::string& SceneName() const { return sceneName_; }
   const std::string& SceneError() const { return sceneError_; }
 
@@ -78,6 +82,8 @@ class World {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   TimerQueue& Timers() { return timers_; }
+  // Routines on unscaled time (Component::StartUnscaledRoutine), run right after the scaled ones.
+  TimerQueue& UnscaledTimers() { return unscaledTimers_; }
   PhysicsWorld& Physics() { return *physics_; }
   // Materials are shared by name, so changing the floor's changes the whole floor.
   MaterialLibrary& Materials() { return *materials_; }
@@ -87,6 +93,7 @@ class World {
   Log& GetLog() { return log_; }
   RandomSource& Random() { return random_; }
   AppServices& App() { return app_; }
+  const AppServices& App() const { return app_; }
 
   // Services owned by the application; a test may leave any of them empty.
   SettingsStore* Settings() const { return settings_; }
@@ -137,6 +144,7 @@ class World {
 
   Time time_;
   TimerQueue timers_;
+  TimerQueue unscaledTimers_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<MaterialLibrary> materials_;
   std::unique_ptr<UiStack> ui_;

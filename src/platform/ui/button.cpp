@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/i18n/localization.h"
+#include "platform/i18n/placeholders.h"
 #include "platform/ui/ui_layer.h"
 
 namespace ih {
@@ -18,6 +19,13 @@ std::string Button::LockedReason() const {
   if (interactable || lockedTerm.empty()) return {};
   Localization* localization = GetWorld().GetLocalization();
   return localization ? localization->Text(lockedTerm) : lockedTerm;
+}
+
+std::string Button::ShownLabel() const {
+  if (label.empty()) return label;
+  Localization* localization = GetWorld().GetLocalization();
+  const std::string words = localization ? localization->Text(label) : label;
+  return labelValues.empty() ? words : FillPlaceholders(words, labelValues);
 }
 
 bool Button::Click() {

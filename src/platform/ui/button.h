@@ -17,7 +17,12 @@ class Button : public ComponentOf<Button> {
  public:
   static constexpr const char* kTypeName = "Button";
   bool interactable = true;
-  std::string label;  // what the button says when it has no text child; for the front end
+  // What the button says when it has no text of its own: a translation term, shown in the
+  // current language like a LocalizedText's.
+  std::string label;
+  // What goes into the label's "{0}", "{1}" places (a price): given in the scene data, or put
+  // there by the game.
+  std::vector<std::string> labelValues;
   // A translation term: why the button cannot be pressed yet ("From level 2"), shown on it while
   // it is not interactable. Empty: a greyed button says nothing more.
   std::string lockedTerm;
@@ -38,11 +43,14 @@ class Button : public ComponentOf<Button> {
   // The text of lockedTerm in the current language while the button is not interactable, else
   // empty.
   std::string LockedReason() const;
+  // The label in the current language.
+  std::string ShownLabel() const;
   // Returns whether the click ran.
   bool Click();
   void Fields(FieldVisitor& v) override {
     v.Visit("interactable", interactable);
     v.Visit("label", label);
+    v.Visit("labelValues", labelValues);
     v.Visit("lockedTerm", lockedTerm);
   }
 

@@ -5,9 +5,12 @@
 // layer takes input, and layers that step aside for it (the stick and the context buttons) are
 // hidden until it closes.
 //
-// The game's layers, lowest first (scene data gives the numbers; docs/scene-data.md lists them):
+// This is the screen's one ordering: a canvas lies over another by its layer's order, never by
+// its layout or its file. The game's layers, lowest first (scene data gives the numbers;
+// docs/scene-data.md lists them):
 //   100 HUD  200 controls (stick, context buttons)  300 panels  400 naming  500 pause
-//   800 notices  900 loading overlay; the ads are drawn over all of them.
+//   600 settings (opened from the pause panel too)  800 notices  900 loading overlay;
+// the ads are drawn over all of them.
 
 #include <optional>
 #include <vector>
