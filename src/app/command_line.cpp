@@ -83,7 +83,12 @@ constexpr std::array kValueOptions{
                   return true;
                 }},
     ValueOption{"--data-dir", Use::Any,
-                [](std::string_view v, CommandLine& l, std::string&) {
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  // An empty folder name would quietly mean the player's own data directory.
+                  if (v.empty()) {
+                    e = "--data-dir takes a folder, not an empty text";
+                    return false;
+                  }
                   l.dataDir = std::filesystem::path(v);
                   return true;
                 }},

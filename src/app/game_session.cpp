@@ -25,7 +25,14 @@ std::unique_ptr<GameSession> GameSession::Open(const std::filesystem::path& data
 
 std::unique_ptr<GameSession> GameSession::Create(std::unique_ptr<SettingsStore> store, SessionOptions options,
                                                  std::string& error) {
+  SimulatedDisk* disk = nullptr;
+  if (options.simulatedDisk) {
+    auto simulated = std::make_unique<SimulatedDisk>(std::move(store));
+    disk = simulated.get();
+    store = std::move(simulated);
+  }
   std::unique_ptr<GameSession> session(new GameSession(std::move(store), std::move(options)));
+  session->disk_ = disk;
   if (!session->LoadTranslations(error)) return nullptr;
   session->Wire();
   return session;

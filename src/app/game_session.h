@@ -17,6 +17,8 @@
 #include "platform/i18n/localization.h"
 #include "platform/settings/settings_store.h"
 
+#include "app/simulated_disk.h"
+
 namespace ih {
 
 using SceneRegistration = std::function<void(World&, const std::filesystem::path& assetsDir)>;
@@ -30,6 +32,8 @@ struct SessionOptions {
   // The device's preferred locales, most wanted first: the first run's language.
   std::vector<std::string> deviceLocales;
   SceneRegistration registerScenes;  // empty: the game's own two scenes
+  // The store stands behind a disk that scripts can make refuse writes (`disk refuse`).
+  bool simulatedDisk = false;
 };
 
 class GameSession {
@@ -51,6 +55,8 @@ class GameSession {
   SettingsStore& Settings() { return *store_; }
   Localization& GetLocalization() { return *localization_; }
   SimulatedAdNetwork& Ads() { return *ads_; }
+  // The disk in front of the store; null unless the options asked for one.
+  SimulatedDisk* Disk() { return disk_; }
   const SessionOptions& Options() const { return options_; }
 
   // Loads the scene at once and runs frames until its start steps have run.
@@ -77,6 +83,7 @@ class GameSession {
   std::unique_ptr<World> world_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<SimulatedAdNetwork> ads_;
+  SimulatedDisk* disk_ = nullptr;  // store_, when it is one
 };
 
 }  // namespace ih

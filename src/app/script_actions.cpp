@@ -10,6 +10,7 @@
 #include "platform/input/first_person_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/ui_layer.h"
 #include "scenes/game_scenes.h"
 
 namespace ih {
@@ -33,6 +34,9 @@ std::string WhyUnusable(const Object& object, const Component& widget) {
   if (!object.ActiveInScene()) return "\"" + object.name + "\" is hidden";
   if (!widget.Enabled())
     return "the " + std::string(widget.TypeName()) + " on \"" + object.name + "\" is switched off";
+  const UiStack& stack = object.GetWorld().Ui();
+  if (!stack.TakesInput(object))
+    return "\"" + object.name + "\" lies under the open panel \"" + stack.TopModal()->name + "\"";
   return {};
 }
 
@@ -75,17 +79,21 @@ CommandOutcome ScriptRunner::Call(const std::string& name, const std::string& op
 
 // ---- Press, keys and type --------------------------------------------------------------------
 
+std::string WhyNotPressable(GameSession& session, const Object& object) {
+  const Button* button = object.Get<Button>();
+  if (!button) return "\"" + object.name + "\" has no button";
+  if (session.Ads().IsShowing()) return "an ad covers the game; finish or skip it first";
+  if (std::string why = WhyUnusable(object, *button); !why.empty()) return why;
+  if (!button->interactable) return "the button on \"" + object.name + "\" is not interactable";
+  return {};
+}
+
 CommandOutcome ScriptRunner::Press(const std::string& name) {
   World& world = session_.GetWorld();
   Object* object = world.Find(name);
   if (!object) return CommandOutcome::Failed(NoObject(name));
+  if (std::string why = WhyNotPressable(session_, *object); !why.empty()) return CommandOutcome::Failed(why);
   Button* button = object->Get<Button>();
-  if (!button) return CommandOutcome::Failed("\"" + name + "\" has no button");
-  if (session_.Ads().IsShowing())
-    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
-  if (std::string why = WhyUnusable(*object, *button); !why.empty()) return CommandOutcome::Failed(why);
-  if (!button->interactable)
-    return CommandOutcome::Failed("the button on \"" + name + "\" is not interactable");
 
   // The click goes through the frame's input step, exactly where a player's click lands.
   auto clicked = std::make_shared<bool>(false);

@@ -141,6 +141,13 @@ bool ParseKey(const Words& w, ScriptCommand& c, std::string& error) {
   return true;
 }
 
+bool ParseDisk(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w[1] != "refuse" && w[1] != "accept")
+    return Fail(error, "the disk can refuse or accept writes, not \"" + w[1] + "\"");
+  c.refuse = w[1] == "refuse";
+  return true;
+}
+
 bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
   const bool closing = w.size() >= 2 && (w[1] == "finish" || w[1] == "skip");
   if (closing && w.size() == 2) {
@@ -202,6 +209,10 @@ constexpr std::array kExpectRules{
     ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG =|>=|<= N"},
     ExpectRule{"scene", CommandKind::ExpectScene, 3, "expect scene NAME"},
     ExpectRule{"field", CommandKind::ExpectField, 6, "expect field NAME COMPONENT.FIELD =|>=|<= VALUE"},
+    ExpectRule{"pressable", CommandKind::ExpectPressable, 3, "expect pressable NAME"},
+    ExpectRule{"unpressable", CommandKind::ExpectUnpressable, 3, "expect unpressable NAME"},
+    ExpectRule{"near", CommandKind::ExpectNear, 5, "expect near NAME OTHER METRES"},
+    ExpectRule{"far", CommandKind::ExpectFar, 5, "expect far NAME OTHER METRES"},
 };
 
 bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
@@ -230,6 +241,14 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       c.name = w[2];
       c.expected = w[4];
       return ExpectEquals(w, 3, error);
+    case CommandKind::ExpectNear:
+    case CommandKind::ExpectFar:
+      c.name = w[2];
+      c.expected = w[3];
+      if (!ParseFloat(w[4], c.seconds) || !(c.seconds >= 0.0f) || c.seconds > kMaxScriptSeconds)
+        return Fail(error,
+                    "\"" + w[4] + "\" is not a number of metres from 0 to " + FormatFloat(kMaxScriptSeconds));
+      return true;
     default:
       c.name = w[2];
       return true;
@@ -274,6 +293,7 @@ constexpr std::array kCommandRules{
     CommandRule{"cash", CommandKind::Cash, 2, ParseCash, "cash N"},
     CommandRule{"set", CommandKind::Set, 4, ParseSet, "set KEY int|float|text VALUE"},
     CommandRule{"ads", CommandKind::AdsBehaviour, 0, ParseAds, "ads ..."},
+    CommandRule{"disk", CommandKind::Disk, 2, ParseDisk, "disk refuse|accept"},
     CommandRule{"move", CommandKind::Move, 4, ParseMove, "move X Y SECONDS"},
     CommandRule{"look", CommandKind::Look, 3, ParseLook, "look DX DY"},
     CommandRule{"hold", CommandKind::Hold, 3, ParseHold, "hold KEY SECONDS"},

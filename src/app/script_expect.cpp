@@ -30,6 +30,17 @@ CommandOutcome NoObject(const std::string& name) {
 
 // ---- Objects and widgets ---------------------------------------------------------------------
 
+// Whether NAME stands within (near) or beyond (far) `metres` of OTHER, world positions compared.
+CommandOutcome CheckDistance(World& world, const std::string& name, const std::string& other, float metres,
+                             bool near) {
+  const Object* object = world.Find(name);
+  if (!object) return NoObject(name);
+  const Object* from = world.Find(other);
+  if (!from) return NoObject(other);
+  const float distance = glm::distance(object->Position(), from->Position());
+  return Found((distance <= metres) == near, FormatFloat(distance) + " m apart");
+}
+
 // "shown", or "hidden" with the reason when a parent hides it.
 std::string Visibility(const Object& object) {
   if (object.ActiveInScene()) return "shown";
@@ -306,6 +317,17 @@ CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& c) {
       return CheckField(world, c);
     case CommandKind::ExpectScene:
       return Found(world.SceneName() == c.name, "scene " + QuoteText(world.SceneName()));
+    case CommandKind::ExpectPressable:
+    case CommandKind::ExpectUnpressable: {
+      const Object* object = world.Find(c.name);
+      if (!object) return NoObject(c.name);
+      const std::string why = WhyNotPressable(session, *object);
+      if (c.kind == CommandKind::ExpectPressable) return Found(why.empty(), "it is not: " + why);
+      return Found(!why.empty(), "it is pressable");
+    }
+    case CommandKind::ExpectNear:
+    case CommandKind::ExpectFar:
+      return CheckDistance(world, c.name, c.expected, c.seconds, c.kind == CommandKind::ExpectNear);
     default:
       return CommandOutcome::Unreadable("\"" + c.text + "\" is not an expectation");
   }

@@ -20,7 +20,9 @@ RunResult ScriptRunner::Run(const Script& script) {
     CommandOutcome outcome = Execute(command);
     PrintNewLogLines();
     const std::string& storeError = session_.Settings().LastError();
-    if (outcome.ok() && !storeError.empty())
+    // Writes the script itself had the disk refuse are the game's to live with, not the run's.
+    const SimulatedDisk* disk = session_.Disk();
+    if (outcome.ok() && !storeError.empty() && !(disk && disk->Owes()))
       outcome = CommandOutcome::Unreadable("the settings store cannot save: " + storeError);
     if (!outcome.ok()) {
       result.exitCode = outcome.code;
@@ -83,6 +85,8 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::AdsFinish:
     case CommandKind::AdsSkip:
       return Ads(c);
+    case CommandKind::Disk:
+      return Disk(c.refuse);
     case CommandKind::Dump:
       return Dump(c.name);
     case CommandKind::Restart:
@@ -138,6 +142,17 @@ CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
   return CheckFrame();
 }
+
+// ---- The disk --------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Disk(bool refuse) {
+  SimulatedDisk* disk = session_.Disk();
+  if (!disk) return CommandOutcome::Failed("this run has no simulated disk");
+  disk->Refuse(refuse);
+  return CommandOutcome::Ok();
+}
+
+// ---- Restart ---------------------------------------------------------------------------------
 
 CommandOutcome ScriptRunner::Restart(const std::string& locale) {
   std::string error;

@@ -62,6 +62,7 @@ class ScriptRunner {
   CommandOutcome EnterScene(const std::string& name);
   CommandOutcome Restart(const std::string& locale);
   CommandOutcome Ads(const ScriptCommand& command);
+  CommandOutcome Disk(bool refuse);
   CommandOutcome CloseAd(bool watchedToEnd);
 
   // Acting on the scene (script_actions.cpp).
@@ -87,5 +88,9 @@ class ScriptRunner {
 
 // Checks one expect command against the session (script_expect.cpp).
 CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& command);
+
+// Why a press of the button on this object would not land now (hidden, switched off, not
+// interactable, under an open modal panel, under an ad); empty when it would.
+std::string WhyNotPressable(GameSession& session, const Object& object);
 
 }  // namespace ih

@@ -9,6 +9,7 @@
 #include "customers/gym_invariants.h"
 #include "desktop/desktop_app.h"
 #include "desktop/device_locales.h"
+#include "desktop/error_box.h"
 #include "desktop/gl_window.h"
 #include "platform/settings/memory_settings_store.h"
 
@@ -102,22 +103,28 @@ int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const 
 
 // ---- RunInWindow -----------------------------------------------------------------------------
 
-int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
+void ShowStartupErrorBox(const std::string& text) {
+  desktop::ShowErrorBox("Iron Hall", text);
+}
+
+int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
+                const std::function<void(const std::string&)>& showError) {
+  // The terminal and the player's screen say the same.
+  const auto fail = [&](const std::string& error) {
+    const std::string text = "ironhall: " + error;
+    err << text << std::endl;
+    if (showError && !TakesScreenshot(line)) showError(text);
+    return kExitUnreadable;
+  };
   // A script is checked whole before the store opens, as headless.
   Script script;
   if (!line.script.empty() && !LoadScriptReporting(line.script, script, err)) return kExitUnreadable;
   std::string error;
   std::unique_ptr<GameSession> session = OpenSession(line, error);
-  if (!session || !session->Start(line.frameTime, error)) {
-    err << "ironhall: " << error << std::endl;
-    return kExitUnreadable;
-  }
+  if (!session || !session->Start(line.frameTime, error)) return fail(error);
   const desktop::DesktopOptions options = WindowOptionsFor(line);
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
-  if (!app) {
-    err << "ironhall: " << error << std::endl;
-    return kExitUnreadable;
-  }
+  if (!app) return fail(error);
   if (!TakesScreenshot(line)) {
     app->Run();
     return kExitPassed;

@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/render/audio_source.h"
@@ -53,7 +54,13 @@ void GameManager::StartNewGame() {
 void GameManager::ContinueGame() {
   Show(FPSPlayer);
   Hide(BuildGate);
-  YourCash = GetWorld().Settings()->GetInt(keys::Cash, 0);
+  const SettingsStore& store = *GetWorld().Settings();
+  // Cash the store holds as anything but a whole number reads as none, as every key of the wrong
+  // type does (only such a key answers each read with the default it is given); the log says so
+  // rather than the cash vanishing silently.
+  if (store.HasKey(keys::Cash) && store.GetInt(keys::Cash, 0) == 0 && store.GetInt(keys::Cash, 1) == 1)
+    GetWorld().GetLog().Line("cash in the store is not a whole number; the game goes on with 0");
+  YourCash = store.GetInt(keys::Cash, 0);
   CashUpdate(YourCash);
   if (GetWorld().Settings()->GetInt(keys::UnlockProtenShop, 0) == 1) Hide(shopObject);
 }
@@ -81,11 +88,12 @@ void GameManager::ProgressGetValuePrefab() {
 
 void GameManager::Progress(int point) {
   SettingsStore& store = *GetWorld().Settings();
-  Point += point;
+  // A stored score at the top of the range stays there rather than wrapping round.
+  Point = SaturatingAdd(Point, point);
   store.SetInt(keys::Points, Point);
   // One call raises the level by one at most; what is left over stays for the next call.
   if (Point > kPointsPerLevel) {
-    ++Level;
+    Level = SaturatingAdd(Level, 1);
     Point -= kPointsPerLevel;
     store.SetInt(keys::Points, Point);
     store.SetInt(keys::Level, Level);

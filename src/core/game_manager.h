@@ -93,6 +93,11 @@ class GameManager : public ComponentOf<GameManager> {
   void ComputerMenuBtn(int index);
   void BuyBuilding();
   void BuildingPanelOff();
+  // Standing at a purchase point: it becomes the one the buy button buys, and the button says
+  // what it costs.
+  void OfferPurchase(Object& point);
+  // What the purchase point sells for; 0 for a point that sells nothing.
+  static int PriceAt(const Object& point);
   void PickUp();
   void DropObject();
   void PlaceShopItem();
@@ -101,6 +106,13 @@ class GameManager : public ComponentOf<GameManager> {
   void SprayBtn();
   void RepairMachine();
 
+  // Where something of this radius held at the carry anchor can be let go: the anchor itself,
+  // or, when a wall stands between the player's eye and the anchor (the anchor reaches 0.9 ahead,
+  // further than the player stands from a wall), the furthest point before the wall, so nothing
+  // dropped lands on the far side of it.
+  glm::vec3 ReleasePoint(float radius);
+  // Whether the game is paused: the pause panel is up and the game's time held.
+  bool Paused() const { return pausedState_.paused; }
   // The loading overlay. Anything that earns the player an interstitial on a count (the
   // reception desk's every 22nd arrival, the protein shop's every 17th press) calls
   // loadadNotification(): the overlay shows for 1.5 s of game time, then one interstitial is
@@ -123,6 +135,17 @@ class GameManager : public ComponentOf<GameManager> {
   void ContinueGame();
   void ShowProgress();
   void OpenBrandingButtons();
+  void Pause();
+  void Resume();
+
+  // What pausing hid, so that resuming gives back only that: a pause during the gym naming or
+  // a wipe keeps the player and the stick as that left them.
+  struct PausedState {
+    bool paused = false;
+    bool playerShown = true;
+    bool joystickShown = true;
+  };
+  PausedState pausedState_;
   void RequestOverlayAd();
   bool PlayerHeldElsewhere() const;
 

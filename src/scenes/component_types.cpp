@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "core/objective.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
 #include "customers/changing_room.h"
@@ -26,12 +27,16 @@
 #include "platform/path/path_components.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
+#include "platform/settings/save_notice.h"
 #include "platform/ui/auto_hide.h"
 #include "platform/ui/button.h"
+#include "platform/ui/goal_marker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 #include "stock/protenshop.h"
 #include "stock/shop_system.h"
 
@@ -47,6 +52,11 @@ void RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<InputField>();
   r.Register<RectLayout>();
   r.Register<AutoHide>();
+  r.Register<UiLayer>();
+  r.Register<ModalPanel>();
+  r.Register<SaveNotice>();
+  r.Register<GoalMarker>();
+  r.Register<StackLayout>();
   RegisterRenderComponents(r);
   RegisterPathComponents(r);
   RegisterPhysicsComponents(r);
@@ -81,6 +91,7 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<ChangingRoom>();
   r.Register<ExerciseMachine>();
   r.Register<MemberShipController>();
+  r.Register<Objective>();
 }
 
 }  // namespace

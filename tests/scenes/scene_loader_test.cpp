@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "core/game_manager.h"
+#include "core/objective.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
 #include "platform/i18n/term_check.h"
 #include "platform/i18n/translation_loader.h"
 #include "platform/settings/memory_settings_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
@@ -184,12 +186,15 @@ TEST(GameScenes, EveryTextOnScreenIsATermInBothTables) {
       } else if (auto* text = object->Get<Text>(); text && HasLetters(text->text)) {
         ADD_FAILURE() << name << ": '" << object->name << "' shows \"" << text->text << "\" with no term";
       }
-      if (auto* button = object->Get<Button>(); button && !button->label.empty())
-        terms.push_back(button->label);
+      if (auto* button = object->Get<Button>()) {
+        if (!button->label.empty()) terms.push_back(button->label);
+        if (!button->lockedTerm.empty()) terms.push_back(button->lockedTerm);
+      }
       if (auto* field = object->Get<InputField>(); field && !field->placeholder.empty())
         terms.push_back(field->placeholder);
     }
   }
+  for (const char* term : terms::kObjectiveTerms) terms.emplace_back(term);
   for (const MissingTerm& missing : FindMissingTerms(tables, terms))
     ADD_FAILURE() << missing.language << " lacks \"" << missing.term << "\"";
 }

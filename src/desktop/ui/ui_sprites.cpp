@@ -136,8 +136,10 @@ struct NamedLook {
 // Drawn from the sprite's declared face, so it has no entry of its own below.
 constexpr std::string_view kPortraitLook = "portrait";
 
-constexpr NamedLook kLooks[] = {{"panel", Panel}, {"bar", Bar},   {"joystick", Joystick}, {"arrow", Arrow},
-                                {"coin", Coin},   {"flat", Flat}, {"field", Field},       {"plate", Plate}};
+// "notice" looks like a panel but, not being one, lets presses through: strips that inform.
+constexpr NamedLook kLooks[] = {{"panel", Panel},       {"notice", Panel}, {"bar", Bar},
+                                {"joystick", Joystick}, {"arrow", Arrow},  {"coin", Coin},
+                                {"flat", Flat},         {"field", Field},  {"plate", Plate}};
 
 }  // namespace
 

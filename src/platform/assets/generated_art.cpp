@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 14> kTextures{"tiles",  "wood",    "concr
                                                      "marble", "plaster", "metal",    "shutter", "cardboard",
                                                      "grime",  "fabric",  "screen",   "marker"};
 constexpr std::array<std::string_view, 5> kPictures{"dumbbell", "kettlebell", "flame", "laurel", "sparkle"};
-constexpr std::array<std::string_view, 9> kLooks{"panel", "bar",   "joystick", "arrow",   "coin",
-                                                 "flat",  "field", "plate",    "portrait"};
+constexpr std::array<std::string_view, 10> kLooks{"panel", "notice", "bar",   "joystick", "arrow",
+                                                  "coin",  "flat",   "field", "plate",    "portrait"};
 constexpr std::array<std::string_view, 2> kLayers{"tone", "noise"};
 constexpr std::array<std::string_view, 4> kHairStyles{"short", "long", "bun", "curly"};
 

@@ -7,11 +7,14 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/material.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih {
 
 World::World()
-    : physics_(std::make_unique<PhysicsWorld>(*this)), materials_(std::make_unique<MaterialLibrary>()) {}
+    : physics_(std::make_unique<PhysicsWorld>(*this)),
+      materials_(std::make_unique<MaterialLibrary>()),
+      ui_(std::make_unique<UiStack>()) {}
 
 World::~World() {
   // Free everything while physics and the timers still exist, so nothing outlives its owner.

@@ -24,6 +24,7 @@ struct AssetCatalogue;
 class SettingsStore;
 class Localization;
 class AdsPackage;
+class UiStack;
 
 // Builds a scene's objects into the world; returns false with a message naming what is wrong.
 using SceneBuilder = std::function<bool(World&, std::string& error)>;
@@ -86,6 +87,9 @@ class World {
   PhysicsWorld& Physics() { return *physics_; }
   // Materials are shared by name, so changing the floor's changes the whole floor.
   MaterialLibrary& Materials() { return *materials_; }
+  // The screen's layers and the modal panels open on them.
+  UiStack& Ui() { return *ui_; }
+  const UiStack& Ui() const { return *ui_; }
   Log& GetLog() { return log_; }
   RandomSource& Random() { return random_; }
   AppServices& App() { return app_; }
@@ -144,6 +148,7 @@ class World {
   TimerQueue unscaledTimers_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<MaterialLibrary> materials_;
+  std::unique_ptr<UiStack> ui_;
   Log log_;
   RandomSource random_;
   AppServices app_{log_};
