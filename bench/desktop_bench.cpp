@@ -1,10 +1,17 @@
 // The window off screen on this machine's software renderer (SDL's offscreen driver, Mesa's
-// llvmpipe) at 1280x720: the game scene's frame time while the player looks round the gym after
-// the first steps of a new game, and the time from nothing to the menu's first frame shown.
-// Targets: 99th percentile frame under 8 ms, first frame under 300 ms, peak memory under 150 MB.
+// llvmpipe) at 1280x720: the game scene's frame while the player looks round the gym after the
+// first steps of a new game, beside a reference frame measured in the same run, and the time
+// from nothing to the menu's first frame shown.
+//
+// The reference frame is the same frame with no camera drawn: the game's step, the same UI,
+// and a cleared picture. The two alternate frame by frame, so a busy machine slows both alike
+// and the ratio holds on any machine. Targets: the game frame's 99th percentile at most 4 times
+// the reference's median; under 150 draw calls for the first-hour gym; peak memory under
+// 150 MB; first frame under 300 ms.
 //
 //   ih_bench --benchmark_filter=Desktop
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +28,7 @@
 #include "app/script_runner.h"
 #include "desktop/desktop_app.h"
 #include "desktop/render/gl_api.h"
+#include "platform/render/camera.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/game_scenes.h"
 
@@ -96,7 +104,38 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(index, values.size() - 1)];
 }
 
-// One iteration is one frame, finished on the GPU before the clock stops.
+// Every camera of the scene on or off: off, the renderer only clears the picture.
+void ShowScene(World& world, bool shown) {
+  for (const auto& object : world.Objects())
+    for (const auto& component : object->Components())
+      if (auto* camera = dynamic_cast<Camera*>(component.get())) camera->SetEnabled(shown);
+}
+
+// The processor time of every thread of the process so far, in milliseconds: the software
+// renderer's workers included, so it shows the work a frame took apart from the waiting.
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct FrameTimes {
+  std::vector<double> wall;  // milliseconds a frame
+  double processor = 0.0;    // milliseconds in all
+};
+
+// A frame, finished on the GPU before the clock stops.
+void TimedFrame(desktop::DesktopApp& app, FrameTimes& times) {
+  const double processor = ProcessorMilliseconds();
+  const auto start = std::chrono::steady_clock::now();
+  app.RunFrame();
+  glFinish();
+  times.wall.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  times.processor += ProcessorMilliseconds() - processor;
+}
+
+// One iteration is a game frame and a reference frame.
 void BM_DesktopGameSceneFrame(benchmark::State& state) {
   std::unique_ptr<GameSession> session = StartSession();
   std::string error;
@@ -113,18 +152,37 @@ void BM_DesktopGameSceneFrame(benchmark::State& state) {
   float x = 0.55f;
   PushFinger(SDL_FINGERDOWN, x, 0.5f);
   for (int i = 0; i < 10; ++i) app->RunFrame();  // the UI and the GPU's caches settle
-  std::vector<double> frames;
+  World& world = session->GetWorld();
+  FrameTimes game;
+  FrameTimes reference;
+  desktop::RenderStats scene;
+  desktop::RenderStats ui;
   for (auto _ : state) {
     x = x > 0.95f ? 0.55f : x + 0.002f;
     PushFinger(SDL_FINGERMOTION, x, 0.5f);
-    const auto start = std::chrono::steady_clock::now();
-    app->RunFrame();
-    glFinish();
-    frames.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    TimedFrame(*app, game);
+    scene.drawCalls = std::max(scene.drawCalls, app->SceneStats().drawCalls);
+    scene.triangles = std::max(scene.triangles, app->SceneStats().triangles);
+    ui = app->UiStats();
+    ShowScene(world, false);
+    TimedFrame(*app, reference);
+    ShowScene(world, true);
   }
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p99_ms"] = Percentile(frames, 0.99);
+  const double median = Percentile(game.wall, 0.5);
+  const double p99 = Percentile(game.wall, 0.99);
+  const double referenceMedian = Percentile(reference.wall, 0.5);
+  const auto frames = double(game.wall.size());
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["ref_median_ms"] = referenceMedian;
+  state.counters["ref_p99_ms"] = Percentile(reference.wall, 0.99);
+  state.counters["median_x_ref"] = median / referenceMedian;
+  state.counters["p99_x_ref"] = p99 / referenceMedian;
+  state.counters["cpu_ms"] = game.processor / frames;
+  state.counters["ref_cpu_ms"] = reference.processor / frames;
+  state.counters["draws"] = scene.drawCalls;
+  state.counters["triangles"] = double(scene.triangles);
+  state.counters["ui_draws"] = ui.drawCalls;
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_DesktopGameSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);

@@ -81,6 +81,14 @@ UiGeometry DesktopApp::UiGeometryNow() const {
   return parts_->ui.Geometry(*game_.world, *game_.ads, WindowSize());
 }
 
+RenderStats DesktopApp::SceneStats() const {
+  return parts_->scene->Stats();
+}
+
+RenderStats DesktopApp::UiStats() const {
+  return parts_->imgui->Stats();
+}
+
 // ---- The frame -------------------------------------------------------------------------------
 
 void DesktopApp::Run() {
@@ -162,7 +170,7 @@ void DesktopApp::QueueFollowUps() {
 void DesktopApp::DrawUi(float seconds, bool withPointer) {
   const UiPointer pointer = withPointer ? parts_->input.TakeUiPointer() : UiPointer{};
   parts_->imgui->BeginFrame(pointer, seconds);
-  parts_->ui.Draw(*game_.world, *game_.ads, WindowSize(), parts_->scene->Labels());
+  parts_->ui.Draw(*game_.world, *game_.ads, WindowSize());
   parts_->imgui->EndFrame();
   parts_->imgui->FollowTextInput();
 }
@@ -173,11 +181,7 @@ void DesktopApp::PresentLoadingFrame() {
 }
 
 void DesktopApp::Redraw() {
-  // The UI writes the world's text (the gym's sign) where the last scene drawn put it, so the
-  // scene is drawn once first; and ImGui sizes some windows in their first frame and shows
-  // them from the second.
-  const glm::ivec2 size = parts_->window->DrawableSize();
-  parts_->scene->Render(*game_.world, size.x, size.y);
+  // ImGui sizes some windows in their first frame and shows them from the second.
   const float seconds = options_.fixedFrameTime.value_or(kFirstFrameTime);
   DrawUi(seconds, false);
   DrawUi(seconds, false);

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/render/render_stats.h"
 #include "desktop/screenshot.h"
 #include "desktop/ui/screen_layout.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -65,6 +66,9 @@ class DesktopApp {
   glm::ivec2 WindowSize() const;
   // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
   UiGeometry UiGeometryNow() const;
+  // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
+  RenderStats SceneStats() const;
+  RenderStats UiStats() const;
   // Called with the world just before each picture is shown, for tests.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 

@@ -76,6 +76,16 @@ void ImGuiLayer::Render() {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+RenderStats ImGuiLayer::Stats() const {
+  RenderStats stats;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!data) return stats;
+  for (int list = 0; list < data->CmdListsCount; ++list)
+    for (const ImDrawCmd& command : data->CmdLists[list]->CmdBuffer)
+      if (!command.UserCallback) stats.Add(long(command.ElemCount / 3));
+  return stats;
+}
+
 bool ImGuiLayer::Typing() const {
   return ImGui::GetIO().WantTextInput;
 }

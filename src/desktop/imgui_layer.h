@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "desktop/input/pointer_router.h"
+#include "desktop/render/render_stats.h"
 
 namespace ih::desktop {
 
@@ -24,6 +25,8 @@ class ImGuiLayer {
   void EndFrame();
   // Draws the last built frame into the current framebuffer.
   void Render();
+  // The draw calls and triangles of the last built frame.
+  RenderStats Stats() const;
 
   // A text field has the keyboard. Opens the on-screen keyboard where there is one.
   bool Typing() const;

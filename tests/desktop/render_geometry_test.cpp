@@ -12,7 +12,6 @@
 #include "desktop/render/material_look.h"
 #include "desktop/render/mesh_builder.h"
 #include "desktop/render/mesh_kinds.h"
-#include "desktop/render/screen_labels.h"
 #include "desktop/render/shader_version.h"
 #include "desktop/render/sprite_images.h"
 #include "desktop/render/surface_textures.h"
@@ -268,9 +267,12 @@ struct MarkScene {
     world.MakeTemplate("Spare").Add<MeshRenderer>().mesh = "sphere";
   }
   mutable MeshKinds meshes;
+  mutable MotionTracker motions;
   DrawList Collect(double seconds = 0.0) const {
     DrawList list;
-    CollectDraws(world, MakeCameraView(*camera, 100, 100), seconds, meshes, list);
+    motions.BeginFrame(world.GetTime().ScaledTime());
+    CollectDraws(world, MakeCameraView(*camera, 100, 100), seconds, meshes, motions, list);
+    motions.EndFrame();
     return list;
   }
 };
@@ -352,31 +354,6 @@ TEST(RenderDrawList, SpritesAndEffectsShowTheirDeclaredPicturesInTheirColours) {
   EXPECT_EQ(list.particles[0].color, glm::vec3(0.2f, 0.9f, 0.3f));
   EXPECT_EQ(list.particles[0].count, 30);
   EXPECT_EQ(list.particles[0].size, 0.5f);
-}
-
-TEST(RenderLabels, OnlyReadableTextAheadOfTheCameraIsLabelled) {
-  MarkScene scene;
-  Object& sign = scene.world.Create("Sign");
-  sign.transform.position = {0, 0, 5};
-  auto& text = sign.Add<TextMesh>();
-  const CameraView view = MakeCameraView(*scene.camera, 100, 100);
-  std::vector<ScreenLabel> labels(3);
-  CollectLabels(scene.world, view, labels);
-  EXPECT_TRUE(labels.empty()) << "no text yet, and stale labels are dropped";
-
-  text.SetText("GYM");
-  CollectLabels(scene.world, view, labels);
-  EXPECT_TRUE(labels.empty()) << "seen from behind, through its wall";
-
-  sign.transform.rotation = EulerDegrees({0, 180, 0});
-  CollectLabels(scene.world, view, labels);
-  ASSERT_EQ(labels.size(), 1u);
-  EXPECT_EQ(labels[0].text, "GYM");
-  EXPECT_NEAR(labels[0].position.x, 50.0f, 1e-3f);
-
-  text.size = 0.001f;
-  CollectLabels(scene.world, view, labels);
-  EXPECT_TRUE(labels.empty()) << "too small to read";
 }
 
 }  // namespace

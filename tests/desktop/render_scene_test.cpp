@@ -158,7 +158,6 @@ TEST_F(RenderSceneTest, WithoutACameraTheFrameIsClearedDark) {
   AddBox("Red", {0, 0, 3}, {1, 0, 0});
   const auto pixels = Draw();
   EXPECT_TRUE(Near(Centre(pixels), Bytes(lighting::kNoCameraColor)));
-  EXPECT_TRUE(renderer_.Labels().empty());
 }
 
 TEST_F(RenderSceneTest, TheActiveCameraOfHighestPriorityIsDrawn) {
@@ -192,30 +191,6 @@ TEST_F(RenderSceneTest, HighlightAndOutlineVisiblyMarkAnObject) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) band += IsGreen(At(outlined, x, y)) && !IsGreen(At(plain, x, y));
   EXPECT_GT(band, 100) << "the outline's colour shows around and along the box";
-}
-
-TEST_F(RenderSceneTest, WorldTextInViewBecomesALabelWhereItProjects) {
-  Camera& camera = AddCamera({0, 0, 0});
-  camera.fieldOfView = 90.0f;
-  Object& sign = world_.Create("Sign");
-  sign.transform.position = {1, 0.5f, 4};
-  sign.transform.rotation = EulerDegrees({0, 180, 0});  // reads towards the camera
-  auto& text = sign.Add<TextMesh>();
-  text.text = "IRON HALL";
-  text.size = 0.5f;
-  Draw();
-  ASSERT_EQ(renderer_.Labels().size(), 1u);
-  const ScreenLabel& label = renderer_.Labels()[0];
-  // With a 90 degree field of view, half the height spans one metre per metre of depth.
-  const float aspect = float(kWidth) / float(kHeight);
-  EXPECT_NEAR(label.position.x, kWidth * 0.5f * (1.0f + 1.0f / 4.0f / aspect), 0.5f) << "+x is to the right";
-  EXPECT_NEAR(label.position.y, kHeight * 0.5f * (1.0f - 0.5f / 4.0f), 0.5f) << "+y is up, window y down";
-  EXPECT_NEAR(label.pixelHeight, 0.5f / 4.0f * kHeight * 0.5f, 0.1f);
-  EXPECT_EQ(label.text, "IRON HALL");
-
-  sign.transform.position = {0, 0, -4};
-  Draw();
-  EXPECT_TRUE(renderer_.Labels().empty()) << "text behind the camera";
 }
 
 TEST_F(RenderSceneTest, ChangingTheSharedFloorMaterialsTextureShowsAtOnce) {

@@ -40,12 +40,12 @@ class UiFrameTest : public ::testing::Test {
   }
   ~UiFrameTest() override { ImGui::DestroyContext(context_); }
 
-  void Frame(glm::vec2 pointer, bool down = false, const std::vector<ScreenLabel>& labels = {}) {
+  void Frame(glm::vec2 pointer, bool down = false) {
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = ImVec2(pointer.x, pointer.y);
     io.MouseDown[0] = down;
     ImGui::NewFrame();
-    ui_.Draw(*world_, ads_, kWindow, labels);
+    ui_.Draw(*world_, ads_, kWindow);
     ImGui::Render();
   }
 
@@ -113,17 +113,6 @@ TEST_F(UiFrameTest, AShownButtonIsDrawnOverItsLayoutRectAndAHiddenOneNotAtAll) {
   object->SetActive(false);
   Frame(kNowhere);
   EXPECT_EQ(Drawn().vertices, 0);
-}
-
-TEST_F(UiFrameTest, WorldTextIsDrawnCentredOnItsPointAtItsHeight) {
-  const ScreenLabel sign{{300.0f, 200.0f}, "Iron Hall", glm::vec3(1.0f, 0.85f, 0.3f), 40.0f};
-  Frame(kNowhere, false, {sign});
-  const DrawnBox drawn = Drawn();
-  ASSERT_GT(drawn.vertices, 0);
-  const glm::vec2 centre = (drawn.min + drawn.max) * 0.5f;
-  EXPECT_NEAR(centre.x, 300.0f, 3.0f);
-  EXPECT_NEAR(centre.y, 200.0f, 8.0f);
-  EXPECT_NEAR(drawn.max.y - drawn.min.y, 40.0f, 12.0f);
 }
 
 struct ClickCase {

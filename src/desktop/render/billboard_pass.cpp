@@ -38,7 +38,7 @@ bool BillboardPass::Init(bool glesContext, std::string& error) {
 }
 
 void BillboardPass::DrawSprites(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                                TextureCache& textures) {
+                                TextureCache& textures, RenderStats& stats) {
   if (list.sprites.empty()) return;
   BeginBlended(GL_ONE_MINUS_SRC_ALPHA);
   sprite_.Use();
@@ -54,12 +54,13 @@ void BillboardPass::DrawSprites(const DrawList& list, const CameraView& view, co
     glUniform3fv(spriteU_.axisY, 1, glm::value_ptr(sprite.axisY));
     glUniform4f(spriteU_.color, sprite.color.x, sprite.color.y, sprite.color.z, 1.0f);
     quad.Draw();
+    stats.Add(quad.Triangles());
   }
   EndBlended();
 }
 
 void BillboardPass::DrawParticles(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                                  TextureCache& textures) {
+                                  TextureCache& textures, RenderStats& stats) {
   if (list.particles.empty()) return;
   // Blended rather than added, so that sparkles show on the light floor as well as on dark things.
   BeginBlended(GL_ONE_MINUS_SRC_ALPHA);
@@ -78,6 +79,7 @@ void BillboardPass::DrawParticles(const DrawList& list, const CameraView& view, 
     glUniform1f(particleU_.size, effect.size);
     glUniform4f(particleU_.color, effect.color.x, effect.color.y, effect.color.z, 1.0f);
     quad.DrawInstanced(effect.count);
+    stats.Add(quad.Triangles(), effect.count);
   }
   EndBlended();
 }

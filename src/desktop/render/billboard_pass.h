@@ -7,6 +7,7 @@
 #include "desktop/render/draw_list.h"
 #include "desktop/render/gl_program.h"
 #include "desktop/render/mesh_library.h"
+#include "desktop/render/render_stats.h"
 #include "desktop/render/texture_cache.h"
 
 namespace ih::desktop {
@@ -16,9 +17,9 @@ class BillboardPass {
   bool Init(bool glesContext, std::string& error);
   // Both need depth testing on; each sets and restores its own blending and depth writing.
   void DrawSprites(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                   TextureCache& textures);
+                   TextureCache& textures, RenderStats& stats);
   void DrawParticles(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                     TextureCache& textures);
+                     TextureCache& textures, RenderStats& stats);
 
  private:
   struct Uniforms {

@@ -17,7 +17,9 @@ CameraView MakeCameraView(const Camera& camera, int width, int height) {
   out.viewport = glm::vec2(float(std::max(width, 1)), float(std::max(height, 1)));
   out.nearClip = std::max(camera.nearClip, 1e-3f);
   const float farClip = std::max(camera.farClip, out.nearClip * 2.0f);
-  const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+  out.fieldOfView = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
+  out.eye = &object;
+  const float fov = glm::radians(out.fieldOfView);
 
   const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
   out.view =

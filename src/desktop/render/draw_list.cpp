@@ -1,19 +1,25 @@
+// Index: helpers; meshes; what the camera carries; sprites, particles and text; the frame.
 #include "desktop/render/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/assets/asset_catalogue.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/object_effects.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 
 namespace ih::desktop {
 
 namespace {
+
+// ---- Helpers ---------------------------------------------------------------------------------
 
 constexpr float kMinScale = 1e-4f;
 
@@ -47,21 +53,101 @@ float Pulse(double seconds) {
   return 0.55f + 0.3f * float(std::sin(seconds * glm::two_pi<double>() * 1.2));
 }
 
+bool CarriedBy(const Object& object, const Object* eye) {
+  if (!eye) return false;
+  for (const Object* at = object.Parent(); at; at = at->Parent())
+    if (at == eye) return true;
+  return false;
+}
+
+// ---- Meshes ----------------------------------------------------------------------------------
+
+void Animate(const Object& object, const MeshRenderer& renderer, MeshKinds& meshes, MotionTracker& motions,
+             MeshDraw& draw) {
+  const AssetCatalogue* assets = object.GetWorld().Assets();
+  const MeshKind* kind = assets ? assets->FindMesh(renderer.mesh) : nullptr;
+  if (!kind || kind->animations.empty()) return;
+  const Pose pose = motions.PoseOf(object, *kind, meshes.Data(draw.mesh).joints);
+  draw.joints = pose.joints;
+  draw.model *= pose.whole;
+}
+
 void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraView& view, double seconds,
-             MeshKinds& meshes, DrawList& out) {
+             MeshKinds& meshes, MotionTracker& motions, DrawList& out) {
   MeshDraw& draw = out.meshes.emplace_back();
   draw.mesh = meshes.IdFor(renderer.mesh, renderer.material.get());
   draw.model = object.WorldMatrix();
   draw.scale = ScaleOf(draw.model);
   draw.look = renderer.material ? LookOf(*renderer.material) : SurfaceLook{};
+  draw.held = CarriedBy(object, view.eye);
+  Animate(object, renderer, meshes, motions, draw);
   draw.depth = glm::dot(glm::vec3(draw.model[3]) - view.position, view.forward);
   PlaceAgainstCamera(draw, view.position);
   if (const auto* highlight = MarkOn<Highlight>(object))
     draw.glow = glm::vec4(highlight->color, Pulse(seconds));
-  if (const auto* outline = MarkOn<Outline>(object))
+  if (const auto* outline = MarkOn<Outline>(object); outline && !draw.held)
     out.outlines.push_back(
         {draw.mesh, draw.model, draw.scale, outline->color, outline->width, meshes.IsCube(draw.mesh)});
 }
+
+// ---- What the camera carries -----------------------------------------------------------------
+
+// The carried item sits this far ahead of the eye, its centre this share of the way from the
+// middle of the view to its right and bottom edges, turned a little to show its side, and its
+// bounding sphere this share of half the view's height across.
+constexpr float kHeldDistance = 0.6f;
+constexpr glm::vec2 kHeldPlace{0.68f, -0.6f};
+constexpr float kHeldTurnDegrees = -25.0f;
+constexpr float kHeldTiltDegrees = 12.0f;
+constexpr float kHeldShare = 0.3f;
+
+// The camera's placement without scale: eye space to world.
+glm::mat4 EyeToWorld(const CameraView& view) {
+  glm::mat4 m(1.0f);
+  m[0] = glm::vec4(view.right, 0.0f);
+  m[1] = glm::vec4(view.up, 0.0f);
+  m[2] = glm::vec4(view.forward, 0.0f);
+  m[3] = glm::vec4(view.position, 1.0f);
+  return m;
+}
+
+// Moves every carried mesh, together, from where it hangs to the lower right of the view, at a
+// size that reads as an item in the hand wherever the scene puts the carry point.
+void PlaceHeld(const CameraView& view, std::vector<MeshDraw>& meshes) {
+  const glm::mat4 eyeToWorld = EyeToWorld(view);
+  const glm::mat4 worldToEye = glm::affineInverse(eyeToWorld);
+  glm::vec3 low(1e30f), high(-1e30f);
+  bool any = false;
+  for (const MeshDraw& draw : meshes) {
+    if (!draw.held) continue;
+    any = true;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 unit(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+      const glm::vec3 eye(worldToEye * draw.model * glm::vec4(unit, 1.0f));
+      low = glm::min(low, eye);
+      high = glm::max(high, eye);
+    }
+  }
+  if (!any) return;
+  const float halfHeight = kHeldDistance * std::tan(glm::radians(view.fieldOfView) * 0.5f);
+  const float halfWidth = halfHeight * view.viewport.x / view.viewport.y;
+  const float radius = std::max(glm::length(high - low) * 0.5f, 1e-3f);
+  const float scale = kHeldShare * std::min(halfHeight, halfWidth) / radius;
+  const glm::vec3 target(kHeldPlace.x * halfWidth, kHeldPlace.y * halfHeight, kHeldDistance);
+  glm::mat4 place = glm::translate(glm::mat4(1.0f), target);
+  place = glm::rotate(place, glm::radians(kHeldTiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+  place = glm::rotate(place, glm::radians(kHeldTurnDegrees), glm::vec3(0.0f, 1.0f, 0.0f));
+  place = glm::scale(place, glm::vec3(scale));
+  place = glm::translate(place, -(low + high) * 0.5f);
+  const glm::mat4 remap = eyeToWorld * place * worldToEye;
+  for (MeshDraw& draw : meshes)
+    if (draw.held) {
+      draw.model = remap * draw.model;
+      draw.scale = ScaleOf(draw.model);
+    }
+}
+
+// ---- Sprites, particles and text -------------------------------------------------------------
 
 // The picture a sprite shows and the colour it is declared in; without declarations (fixture
 // scenes) the sprite's name is taken as its picture.
@@ -101,29 +187,40 @@ void AddParticles(const Object& object, const ParticleSystem& particles, DrawLis
   draw.picture = PictureOf(assets, effect->sprite).first;
 }
 
+void AddText(const Object& object, const TextMesh& text, DrawList& out) {
+  if (text.text.empty() || text.size <= 0.0f) return;
+  out.texts.push_back({object.WorldMatrix(), text.text, text.color, text.size, text.width});
+}
+
 }  // namespace
 
+// ---- The frame -------------------------------------------------------------------------------
+
 void CollectDraws(const World& world, const CameraView& view, double seconds, MeshKinds& meshes,
-                  DrawList& out) {
+                  MotionTracker& motions, DrawList& out) {
   meshes.Use(world.Assets());
   out.meshes.clear();
   out.outlines.clear();
   out.sprites.clear();
   out.particles.clear();
+  out.texts.clear();
   for (const auto& owned : world.Objects()) {
     const Object& object = *owned;
     if (object.IsDestroyed() || !object.ActiveInScene()) continue;
     for (const auto& component : object.Components()) {
       if (!component->Enabled()) continue;
       if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
-        AddMesh(object, *mesh, view, seconds, meshes, out);
+        AddMesh(object, *mesh, view, seconds, meshes, motions, out);
       } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
         AddSprite(object, *sprite, view, out);
       } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
         if (particles->IsPlaying()) AddParticles(object, *particles, out);
+      } else if (const auto* text = dynamic_cast<const TextMesh*>(component.get())) {
+        AddText(object, *text, out);
       }
     }
   }
+  PlaceHeld(view, out.meshes);
 }
 
 }  // namespace ih::desktop

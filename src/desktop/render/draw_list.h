@@ -1,9 +1,10 @@
 #pragma once
 // What one frame draws, read from the scene without touching the GPU: every mesh of an object
-// shown in the scene with its look and marks, sprites, playing particle effects, each resolved
-// through the world's asset declarations to the generated art it shows. Kept between frames so
-// that its lists reuse their memory.
+// shown in the scene with its look, marks and pose, what the camera carries, sprites, playing
+// particle effects and world text, each resolved through the world's asset declarations to the
+// generated art it shows. Kept between frames so that its lists reuse their memory.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "desktop/render/camera_view.h"
 #include "desktop/render/material_look.h"
 #include "desktop/render/mesh_kinds.h"
+#include "desktop/render/motion_tracker.h"
 #include "platform/core/world.h"
 
 namespace ih::desktop {
@@ -25,6 +27,10 @@ struct MeshDraw {
   float depth = 0.0f;         // of the centre, ahead of the camera, for ordering see-through surfaces
   float nearDistance = 0.0f;  // from the camera to the nearest point of the mesh's box
   bool ground = false;        // the camera stands over it (the floor), so it hides nothing
+  // Carried by the camera (the item in the player's hands): drawn over the scene, in the lower
+  // right of the view, at a size that leaves the view clear.
+  bool held = false;
+  std::array<float, kMostMeshJoints> joints{};  // the pose's joint angles, radians
 };
 
 struct OutlineDraw {
@@ -53,17 +59,27 @@ struct ParticleDraw {
   float size = 0.2f;  // metres
 };
 
+// A line of text standing in the world (TextMesh), read from the side its object faces.
+struct TextDraw {
+  glm::mat4 model{1.0f};  // the object's placement: the line lies in its x-y plane
+  std::string_view text;  // UTF-8, the component's own
+  glm::vec3 color{1.0f};
+  float size = 0.5f;   // letter height, metres
+  float width = 0.0f;  // above 0: the most the line may run, metres
+};
+
 struct DrawList {
   std::vector<MeshDraw> meshes;
   std::vector<OutlineDraw> outlines;
   std::vector<SpriteDraw> sprites;
   std::vector<ParticleDraw> particles;
+  std::vector<TextDraw> texts;
 };
 
 // Fills `out` (cleared first) from the objects shown in the scene; meshes not drawn before are
-// built into `meshes`. `seconds` drives the highlight's pulse; it should run on while the game
-// is paused.
+// built into `meshes`, and the meshes that move are posed by `motions`. `seconds` drives the
+// highlight's pulse; it should run on while the game is paused.
 void CollectDraws(const World& world, const CameraView& view, double seconds, MeshKinds& meshes,
-                  DrawList& out);
+                  MotionTracker& motions, DrawList& out);
 
 }  // namespace ih::desktop

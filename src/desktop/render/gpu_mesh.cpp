@@ -4,6 +4,8 @@ namespace ih::desktop {
 
 namespace {
 
+constexpr GLuint kInstanceLocations[] = {5, 6, 7, 8, 9, 10, 11, 13, 14};
+
 void Attribute(GLuint location, GLint components, GLsizei stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
@@ -19,6 +21,7 @@ void MeshAttributes(GLuint vertices, GLuint indices) {
   Attribute(2, 2, kStride, offsetof(MeshVertex, uv));
   Attribute(3, 3, kStride, offsetof(MeshVertex, smoothNormal));
   Attribute(4, 4, kStride, offsetof(MeshVertex, tint));
+  Attribute(12, 1, kStride, offsetof(MeshVertex, joint));
 }
 
 }  // namespace
@@ -49,12 +52,13 @@ void GpuMesh::Upload(const MeshData& data) {
     MeshAttributes(vertices_, indices_);
   }
   glBindVertexArray(instancedVao_);
-  for (GLuint location = 5; location <= 11; ++location) {
+  for (GLuint location : kInstanceLocations) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
   }
   glBindVertexArray(0);
   count_ = GLsizei(data.indices.size());
+  joints_ = data.joints;
 }
 
 void GpuMesh::BindInstances(GLuint buffer, std::size_t first) const {
@@ -72,6 +76,10 @@ void GpuMesh::BindInstances(GLuint buffer, std::size_t first) const {
                         reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<const void*>(base + offsetof(MeshInstance, glowAdd)));
+  for (GLuint half = 0; half < 2; ++half)
+    glVertexAttribPointer(
+        13 + half, 4, GL_FLOAT, GL_FALSE, kStride,
+        reinterpret_cast<const void*>(base + offsetof(MeshInstance, joints) + half * 4 * sizeof(float)));
 }
 
 }  // namespace ih::desktop

@@ -5,19 +5,23 @@
 // go in one draw.
 
 #include <cstddef>
+#include <vector>
 
 #include "desktop/render/gl_api.h"
 #include "desktop/render/mesh_data.h"
 
 namespace ih::desktop {
 
-// One object's values in an instance buffer, as the surface shader reads them (locations 5-11).
+// One object's values in an instance buffer, as the surface shader reads them (locations 5-11
+// and 13-14).
 struct MeshInstance {
   float model[16];
-  float scaleGlow[4];  // world scale of the mesh's unit, and the highlight's strength
-  float color[4];      // rgb and opacity
-  float glowAdd[4];    // light the highlight adds, and how far the surface glows by itself
+  float scaleGlow[4];             // world scale of the mesh's unit, and the highlight's strength
+  float color[4];                 // rgb and opacity
+  float glowAdd[4];               // light the highlight adds, and how far the surface glows by itself
+  float joints[kMostMeshJoints];  // each joint's angle now, radians
 };
+static_assert(kMostMeshJoints == 8, "the shaders read a mesh's joint angles as two vec4s");
 
 class GpuMesh {
  public:
@@ -26,7 +30,7 @@ class GpuMesh {
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
-  // Attribute locations: 0 position, 1 normal, 2 uv, 3 smooth normal, 4 tint.
+  // Attribute locations: 0 position, 1 normal, 2 uv, 3 smooth normal, 4 tint, 12 joint.
   void Upload(const MeshData& data);
   void Bind() const { glBindVertexArray(vao_); }
   // Binds the instanced vertex array reading MeshInstance values from `buffer`, starting with the
@@ -37,6 +41,9 @@ class GpuMesh {
   void DrawInstanced(int instances) const {
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
   }
+  long Triangles() const { return count_ / 3; }
+  // The joints its vertices turn about; empty for a mesh that does not move.
+  const std::vector<PlacedJoint>& Joints() const { return joints_; }
 
  private:
   GLuint vao_ = 0;
@@ -44,6 +51,7 @@ class GpuMesh {
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
   GLsizei count_ = 0;
+  std::vector<PlacedJoint> joints_;
 };
 
 }  // namespace ih::desktop

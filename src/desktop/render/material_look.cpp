@@ -3,8 +3,8 @@
 namespace ih::desktop {
 
 SurfaceLook LookOf(const Material& material) {
-  return SurfaceLook{material.color, material.mainTexture, material.opacity, material.tiling,
-                     material.emissive};
+  return SurfaceLook{material.color,  material.mainTexture, material.opacity,
+                     material.tiling, material.emissive,    material.castsShadow};
 }
 
 }  // namespace ih::desktop

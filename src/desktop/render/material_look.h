@@ -16,6 +16,7 @@ struct SurfaceLook {
   float opacity = 1.0f;      // below 1 the surface is drawn blended (glass)
   float tiling = -1.0f;      // repeats per metre; below 0: the texture kind's own
   float emissive = 0.0f;     // how far its colour shows whatever the light
+  bool castsShadow = true;
 };
 
 // The look to draw `material` with. The texture view refers into the material.

@@ -40,6 +40,8 @@ bool BuildShape(std::string_view shape, int rings, int segments, MeshData& out) 
     out = QuadMesh();
   } else if (shape == "cylinder") {
     out = CylinderMesh(Or(segments, 24));
+  } else if (shape == "cone") {
+    out = ConeMesh(Or(segments, 24));
   } else if (shape == "sphere") {
     out = SphereMesh(Or(rings, 12), Or(segments, 24));
   } else if (shape == "capsule") {
@@ -52,12 +54,13 @@ bool BuildShape(std::string_view shape, int rings, int segments, MeshData& out) 
 
 MeshData BuildMesh(const MeshKind& kind, const Declarations<glm::vec3>* partColors) {
   MeshData mesh;
+  mesh.joints = PlaceJoints(kind);
   for (const MeshPart& part : kind.parts) {
     MeshData shape;
     if (!BuildShape(part.shape, part.rings, part.segments, shape)) shape = CubeMesh();
     const glm::vec4 tint = TintOf(part, partColors);
-    mesh.Append(shape, Placement(part, false), tint);
-    if (part.mirrorX) mesh.Append(shape, Placement(part, true), tint);
+    mesh.Append(shape, Placement(part, false), tint, JointOfPart(mesh.joints, part, false));
+    if (part.mirrorX) mesh.Append(shape, Placement(part, true), tint, JointOfPart(mesh.joints, part, true));
   }
   mesh.ComputeSmoothNormals();
   return mesh;

@@ -16,13 +16,14 @@ std::tuple<long, long, long> PlaceKey(glm::vec3 p) {
 
 }  // namespace
 
-void MeshData::Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint) {
+void MeshData::Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint, int joint) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
   for (MeshVertex v : part.vertices) {
     v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
     v.normal = glm::normalize(normals * v.normal);
     if (tint.w > 0.0f) v.tint = tint;
+    if (joint >= 0) v.joint = float(joint + 1);
     vertices.push_back(v);
   }
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;

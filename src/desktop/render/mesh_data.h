@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/mesh_joints.h"
+
 namespace ih::desktop {
 
 struct MeshVertex {
@@ -20,15 +22,20 @@ struct MeshVertex {
   // Parts of a mesh that keep their own colour (a figure's head and legs): rgb is that colour,
   // a how much of it replaces the material's.
   glm::vec4 tint{0.0f};
+  // The joint it turns about, counted from 1 in the mesh's joint table; 0 for none.
+  float joint = 0.0f;
 };
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  std::vector<PlacedJoint> joints;  // what its vertices' joint numbers refer to
 
   // Appends another mesh, placed by `transform` (any mix of moves, turns, scales and mirrors;
-  // a mirror turns its triangles over so they still face out), and tinted when `tint.a` > 0.
-  void Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint = glm::vec4(0.0f));
+  // a mirror turns its triangles over so they still face out), tinted when `tint.a` > 0, its
+  // vertices turning about joint `joint` of the table (-1: none).
+  void Append(const MeshData& part, const glm::mat4& transform, glm::vec4 tint = glm::vec4(0.0f),
+              int joint = -1);
   // Fills every vertex's smooth normal from the normals of the vertices that share its place.
   void ComputeSmoothNormals();
 };

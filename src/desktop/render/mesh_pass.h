@@ -2,7 +2,8 @@
 // Draws the frame's meshes with the lit surface shader. Objects of one mesh and texture go in
 // one instanced draw, since each draw costs a software renderer far more than its triangles.
 // The solid batches go nearest first, so what they hide costs little, and the floor under the
-// camera last; then the see-through surfaces (glass, markers) from the back forwards.
+// camera last; then the see-through surfaces (glass, markers) from the back forwards; then what
+// the camera carries, over everything.
 
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "desktop/render/draw_list.h"
 #include "desktop/render/gl_program.h"
 #include "desktop/render/gpu_mesh.h"
+#include "desktop/render/mesh_instance.h"
 #include "desktop/render/mesh_library.h"
+#include "desktop/render/render_stats.h"
+#include "desktop/render/shadow_pass.h"
 #include "desktop/render/texture_cache.h"
 
 namespace ih::desktop {
@@ -23,14 +27,19 @@ class MeshPass {
   MeshPass& operator=(const MeshPass&) = delete;
 
   bool Init(bool glesContext, std::string& error);
-  // Orders and uploads the frame's meshes and sets its camera and light; call before the draws.
-  void Prepare(const DrawList& list, const CameraView& view, TextureCache& textures);
+  // Orders and uploads the frame's meshes and sets its camera, light and shadow map; call
+  // before the draws.
+  void Prepare(const DrawList& list, const CameraView& view, TextureCache& textures,
+               const ShadowPass& shadows);
   // Needs depth testing and writing on, back faces culled.
-  void DrawSolid(const MeshLibrary& meshes) const;
+  void DrawSolid(const MeshLibrary& meshes, RenderStats& stats) const;
   // Needs blending on and depth writing off.
-  void DrawSeeThrough(const MeshLibrary& meshes) const;
+  void DrawSeeThrough(const MeshLibrary& meshes, RenderStats& stats) const;
+  // Clears the depth the scene left and draws what the camera carries; needs what DrawSolid does.
+  void DrawHeld(const MeshLibrary& meshes, RenderStats& stats) const;
 
  private:
+  enum class Group { Solid, SeeThrough, Held };
   struct Item {
     const MeshDraw* draw = nullptr;
     const GpuTexture* texture = nullptr;
@@ -42,22 +51,25 @@ class MeshPass {
     float repeat = 0.0f;
     std::size_t first = 0;  // into the instance buffer
     int count = 0;
-    bool seeThrough = false;
+    Group group = Group::Solid;
   };
-  // Splits solid from see-through, sorts both and fills the batches and their instances.
+  // Splits the groups, sorts them and fills the batches and their instances.
   void Order(const DrawList& list, TextureCache& textures);
-  void AddBatches(const std::vector<Item>& items, bool seeThrough);
-  void SetFrameUniforms(const CameraView& view) const;
-  void DrawBatches(const MeshLibrary& meshes, bool seeThrough) const;
+  void AddBatches(const std::vector<Item>& items, Group group);
+  void SetFrameUniforms(const CameraView& view, const ShadowPass& shadows) const;
+  void DrawBatches(const MeshLibrary& meshes, Group group, RenderStats& stats) const;
 
   GlProgram program_;
+  JointUniforms joints_;
   struct {
     GLint viewProjection = -1, repeat = -1, lightDirection = -1, lightColor = -1, skyColor = -1;
     GLint groundColor = -1, texture = -1, fogColor = -1, fog = -1;
+    GLint shadowFromWorld = -1, shadowOffset = -1, shadowMap = -1;
   } u_;
   GLuint instanceBuffer_ = 0;
   std::vector<Item> solid_;
   std::vector<Item> seeThrough_;
+  std::vector<Item> held_;
   std::vector<Batch> batches_;
   std::vector<MeshInstance> instances_;
 };

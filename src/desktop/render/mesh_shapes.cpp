@@ -136,6 +136,18 @@ MeshData CylinderMesh(int segments) {
   return mesh;
 }
 
+MeshData ConeMesh(int segments) {
+  MeshData mesh;
+  // The side leans in by half a unit over its unit height, so its normal tilts up by that much.
+  const float tilt = 0.5f / std::sqrt(1.25f);
+  AddLathe(mesh, 1, segments, [=](float t) {
+    return std::array<float, 3>{0.5f * (1.0f - t), t - 0.5f, tilt};
+  });
+  AddCap(mesh, segments, -0.5f, -1.0f);
+  mesh.ComputeSmoothNormals();
+  return mesh;
+}
+
 MeshData SphereMesh(int rings, int segments) {
   MeshData mesh;
   AddLathe(mesh, rings, segments, [](float t) {

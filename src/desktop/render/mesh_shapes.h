@@ -10,6 +10,7 @@ MeshData CubeMesh();
 MeshData PlaneMesh();  // the unit square in x and z, facing +y
 MeshData QuadMesh();   // the unit square in x and y, facing -z, seen from both sides by sprites
 MeshData CylinderMesh(int segments = 24);
+MeshData ConeMesh(int segments = 24);  // the cylinder's base, narrowing to a point at its top
 MeshData SphereMesh(int rings = 12, int segments = 24);
 MeshData CapsuleMesh(int rings = 6, int segments = 20);  // radius 0.25 ends on a unit height
 

@@ -33,13 +33,14 @@ bool OutlinePass::Init(bool glesContext, std::string& error) {
 }
 
 void OutlinePass::Draw(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                       double seconds) {
+                       double seconds, RenderStats& stats) {
   if (list.outlines.empty()) return;
-  DrawShells(list, view, meshes);
-  DrawEdges(list, view, meshes, seconds);
+  DrawShells(list, view, meshes, stats);
+  DrawEdges(list, view, meshes, seconds, stats);
 }
 
-void OutlinePass::DrawShells(const DrawList& list, const CameraView& view, const MeshLibrary& meshes) {
+void OutlinePass::DrawShells(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
+                             RenderStats& stats) {
   shell_.Use();
   glUniformMatrix4fv(shellU_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform2fv(shellU_.viewport, 1, glm::value_ptr(view.viewport));
@@ -51,12 +52,13 @@ void OutlinePass::DrawShells(const DrawList& list, const CameraView& view, const
     glUniform4f(shellU_.color, outline.color.x, outline.color.y, outline.color.z, 1.0f);
     meshes.Get(outline.mesh).Bind();
     meshes.Get(outline.mesh).Draw();
+    stats.Add(meshes.Get(outline.mesh).Triangles());
   }
   glCullFace(GL_BACK);
 }
 
 void OutlinePass::DrawEdges(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
-                            double seconds) {
+                            double seconds, RenderStats& stats) {
   const float fill = 0.22f + 0.12f * float(std::sin(seconds * glm::two_pi<double>()));
   edges_.Use();
   glUniformMatrix4fv(edgeU_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -74,6 +76,7 @@ void OutlinePass::DrawEdges(const DrawList& list, const CameraView& view, const 
     glUniform1f(edgeU_.boxEdges, outline.box ? 1.0f : 0.0f);
     meshes.Get(outline.mesh).Bind();
     meshes.Get(outline.mesh).Draw();
+    stats.Add(meshes.Get(outline.mesh).Triangles());
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthFunc(GL_LESS);

@@ -8,6 +8,7 @@
 #include "desktop/render/draw_list.h"
 #include "desktop/render/gl_program.h"
 #include "desktop/render/mesh_library.h"
+#include "desktop/render/render_stats.h"
 
 namespace ih::desktop {
 
@@ -15,11 +16,14 @@ class OutlinePass {
  public:
   bool Init(bool glesContext, std::string& error);
   // Runs after the solid meshes; sets and restores the culling, blending and depth state it needs.
-  void Draw(const DrawList& list, const CameraView& view, const MeshLibrary& meshes, double seconds);
+  void Draw(const DrawList& list, const CameraView& view, const MeshLibrary& meshes, double seconds,
+            RenderStats& stats);
 
  private:
-  void DrawShells(const DrawList& list, const CameraView& view, const MeshLibrary& meshes);
-  void DrawEdges(const DrawList& list, const CameraView& view, const MeshLibrary& meshes, double seconds);
+  void DrawShells(const DrawList& list, const CameraView& view, const MeshLibrary& meshes,
+                  RenderStats& stats);
+  void DrawEdges(const DrawList& list, const CameraView& view, const MeshLibrary& meshes, double seconds,
+                 RenderStats& stats);
 
   GlProgram shell_;
   GlProgram edges_;

@@ -6,10 +6,12 @@
 #include "desktop/render/gl_api.h"
 #include "desktop/render/mesh_library.h"
 #include "desktop/render/mesh_pass.h"
+#include "desktop/render/motion_tracker.h"
 #include "desktop/render/outline_pass.h"
 #include "desktop/render/scene_lighting.h"
-#include "desktop/render/screen_labels.h"
+#include "desktop/render/shadow_pass.h"
 #include "desktop/render/texture_cache.h"
+#include "desktop/render/world_text_pass.h"
 #include "platform/render/camera.h"
 
 namespace ih::desktop {
@@ -18,18 +20,34 @@ struct SceneRenderer::Impl {
   bool ready = false;
   MeshKinds meshKinds;
   MeshLibrary meshes;
+  MotionTracker motions;
+  unsigned meshGeneration = 0;
   TextureCache textures;
+  ShadowPass shadowPass;
   MeshPass meshPass;
   OutlinePass outlinePass;
   BillboardPass billboardPass;
+  WorldTextPass textPass;
   DrawList draws;
-  std::vector<ScreenLabel> labels;
+  RenderStats stats;
 
   void Clear(glm::vec3 color) {
     glClearColor(color.x, color.y, color.z, 1.0f);
     glDepthMask(GL_TRUE);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+
+  void Collect(World& world, const CameraView& view, double seconds) {
+    motions.BeginFrame(world.GetTime().ScaledTime());
+    CollectDraws(world, view, seconds, meshKinds, motions, draws);
+    // New declarations replace every mesh and the animations the poses came from.
+    if (meshKinds.Generation() != meshGeneration) {
+      meshGeneration = meshKinds.Generation();
+      motions.Clear();
+      CollectDraws(world, view, seconds, meshKinds, motions, draws);
+    }
+    motions.EndFrame();
   }
 
   void DrawScene(const CameraView& view, double seconds) {
@@ -41,18 +59,22 @@ struct SceneRenderer::Impl {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    meshes.Sync(meshKinds);
-    meshPass.Prepare(draws, view, textures);
-    meshPass.DrawSolid(meshes);
-    outlinePass.Draw(draws, view, meshes, seconds);
-    billboardPass.DrawSprites(draws, view, meshes, textures);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowPass.Map());
+    glActiveTexture(GL_TEXTURE0);
+    meshPass.Prepare(draws, view, textures, shadowPass);
+    meshPass.DrawSolid(meshes, stats);
+    outlinePass.Draw(draws, view, meshes, seconds, stats);
+    billboardPass.DrawSprites(draws, view, meshes, textures, stats);
+    textPass.Draw(draws, view, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    meshPass.DrawSeeThrough(meshes);
+    meshPass.DrawSeeThrough(meshes, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    billboardPass.DrawParticles(draws, view, meshes, textures);
+    billboardPass.DrawParticles(draws, view, meshes, textures, stats);
+    meshPass.DrawHeld(meshes, stats);
   }
 
   // Leaves GL as the UI pass expects to find it.
@@ -64,6 +86,9 @@ struct SceneRenderer::Impl {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glUseProgram(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
 };
@@ -75,8 +100,9 @@ SceneRenderer::~SceneRenderer() = default;
 bool SceneRenderer::Init(bool glesContext, std::string& error) {
   Impl& r = *impl_;
   r.ready = false;
-  if (!r.meshPass.Init(glesContext, error) || !r.outlinePass.Init(glesContext, error) ||
-      !r.billboardPass.Init(glesContext, error))
+  if (!r.shadowPass.Init(glesContext, error) || !r.meshPass.Init(glesContext, error) ||
+      !r.outlinePass.Init(glesContext, error) || !r.billboardPass.Init(glesContext, error) ||
+      !r.textPass.Init(glesContext, error))
     return false;
   r.textures.Init();
   r.ready = true;
@@ -85,26 +111,33 @@ bool SceneRenderer::Init(bool glesContext, std::string& error) {
 
 void SceneRenderer::Render(World& world, int width, int height) {
   Impl& r = *impl_;
+  r.stats = {};
   if (!r.ready || width <= 0 || height <= 0) return;
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glViewport(0, 0, width, height);
   const Camera* camera = ActiveCamera(world);
   if (!camera) {
-    r.labels.clear();
     r.Clear(lighting::kNoCameraColor);
     return;
   }
   const CameraView view = MakeCameraView(*camera, width, height);
   // The highlight keeps pulsing while the game is paused.
   const double seconds = world.GetTime().UnscaledTime();
-  CollectDraws(world, view, seconds, r.meshKinds, r.draws);
-  CollectLabels(world, view, r.labels);
+  r.Collect(world, view, seconds);
+  r.meshes.Sync(r.meshKinds);
+  r.shadowPass.Update(r.draws, view, r.meshes, GLuint(framebuffer), {0, 0, width, height}, r.stats);
   r.Clear(lighting::kSkyColor);
   r.DrawScene(view, seconds);
   Impl::RestoreState();
+  // Hands the scene to the GPU before the UI is drawn over it. Mesa's software renderer then
+  // rasterises it while the UI is built, and never holds both frames' work binned at once,
+  // which saves it some 10 MB.
+  glFlush();
 }
 
-const std::vector<ScreenLabel>& SceneRenderer::Labels() const {
-  return impl_->labels;
+const RenderStats& SceneRenderer::Stats() const {
+  return impl_->stats;
 }
 
 }  // namespace ih::desktop

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "desktop/render/mip_chain.h"
 #include "desktop/render/sprite_images.h"
 #include "desktop/render/surface_textures.h"
 
@@ -46,21 +47,24 @@ GLuint TextureCache::Upload(const TextureImage& image) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               flipped.data());
   // Repeating surfaces are seen far off and at grazing angles, so they get mipmaps. Pictures
   // stretched once over a quad (logos, markers, the monitor) are seen near their own size and go
   // without: clamped and mipmapped together, they stalled each frame by about 2 ms on Mesa's
   // software renderer.
   const bool repeats = image.repeatsPerMetre > 0.0f;
-  if (repeats) glGenerateMipmap(GL_TEXTURE_2D);
+  if (repeats) {
+    UploadMipmapped(GL_RGBA8, GL_RGBA, 4, image.width, image.height, flipped.data());
+  } else {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
   const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeats ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);
   return id;
 }

@@ -109,8 +109,7 @@ UiGeometry UiRenderer::Geometry(const World& world, const SimulatedAdNetwork& ad
                         MinButtonPixels(ads, window));
 }
 
-void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
-                      const std::vector<ScreenLabel>& labels) {
+void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
   // The ads are the network's own screens, drawn at the window's scale, not the player's.
   const float adScale = UiScale(window);
   const UiGeometry geometry = Geometry(world, ads, window);
@@ -125,7 +124,6 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window,
 
   BeginCanvas(window);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
-  DrawLabels(draw, labels);
   DrawGoalMarkers(draw, world, window, geometry.scale, ImGui::GetTime());
   fades_.BeginFrame(world.GetTime().ScaledTime());
   const std::optional<int> modal = world.Ui().TopModalOrder();
@@ -160,14 +158,6 @@ bool UiRenderer::PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 
   if (ads.IsShowing()) return true;
   const std::optional<ScreenRect> banner = BannerRect(ads.Banner(), window, density_);
   return banner && banner->Contains(point);
-}
-
-void UiRenderer::DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const {
-  for (const ScreenLabel& label : labels) {
-    const TextLook look{fonts_.Pick(FontWeight::Bold, label.pixelHeight), label.pixelHeight,
-                        paint::Rgba(label.color), TextEdge::Outline, IM_COL32(0, 0, 0, 200)};
-    DrawTextCentred(draw, label.text, label.position, look);
-  }
 }
 
 void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop) {

@@ -9,7 +9,6 @@
 #include <imgui.h>
 #include <glm/glm.hpp>
 
-#include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/ui_elements.h"
 #include "desktop/ui/ui_fades.h"
@@ -33,7 +32,7 @@ class UiRenderer {
   // the display's pixels per device-independent pixel.
   void Init(float density);
   // Call between ImGui::NewFrame and ImGui::Render.
-  void Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window, const std::vector<ScreenLabel>& labels);
+  void Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window);
   // Whether this point (window pixels) lies on a shown button, field, panel or ad overlay, so
   // that a drag starting there does not turn the player.
   bool Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
@@ -50,7 +49,6 @@ class UiRenderer {
   UiGeometry Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const;
 
  private:
-  void DrawLabels(ImDrawList& draw, const std::vector<ScreenLabel>& labels) const;
   void DrawElement(World& world, const UiElement& element, bool onTop);
   void DrawImage(const Image& image, const UiElement& element, float scale);
   void DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale);

@@ -30,6 +30,9 @@ struct MaterialLook {
   // Colours for the named parts of a mesh (a figure's "skin", "legs"); a part the material does
   // not name keeps the mesh's own colour for it, or else takes the material's colour.
   Declarations<glm::vec3> parts;
+  // Whether it shades what lies under it from the light. A floor, a ceiling the light stands
+  // in and lamps themselves do not.
+  bool castsShadow = true;
 };
 
 // ---- Meshes (meshes.json) --------------------------------------------------------------------
@@ -44,11 +47,57 @@ struct MeshPart {
   int segments = 0;
   std::string part;                // the part name a material may colour; empty: not colourable
   std::optional<glm::vec3> color;  // the part's own colour when the material gives none
+  std::string joint;               // the joint it turns about (a limb); empty: fixed to the mesh
 };
 
-// A mesh is one shape or several put together; every part shares the object's transform.
+// A hinge parts of a mesh turn about: a shoulder, a hip, a knee. A joint used by parts that
+// are mirrored (mirrorX) gets a mirrored twin for the copies, at the mirrored pivot.
+struct MeshJoint {
+  glm::vec3 pivot{0.0f};             // in the mesh's own space
+  glm::vec3 axis{1.0f, 0.0f, 0.0f};  // turning about +x swings a limb forward and back
+  std::string parent;                // a joint it moves with (a knee with its hip); empty: none
+};
+
+// How one joint moves while an animation plays: held at `angle` and swung `swing` degrees each
+// way, `rate` times per cycle of the animation, `phase` (of a cycle) later than the cycle.
+struct JointMotion {
+  float angle = 0.0f;  // degrees
+  float swing = 0.0f;  // degrees each way
+  float rate = 1.0f;
+  float phase = 0.0f;
+  bool alternate = false;  // the mirrored twin runs half a cycle later (legs in a walk)
+};
+
+// How the whole mesh moves while an animation plays: a slide along a vector, a turn to and fro,
+// a steady spin (a flywheel). A "saw" wave slides steadily and starts over each cycle (a belt's
+// slats); "sine" goes to and fro.
+struct WholeMotion {
+  glm::vec3 slide{0.0f};  // metres each way (sine), or over one cycle (saw)
+  float turn = 0.0f;      // degrees each way about the axis
+  float spin = 0.0f;      // degrees per second about the axis
+  glm::vec3 axis{1.0f, 0.0f, 0.0f};
+  glm::vec3 pivot{0.0f};
+  float rate = 1.0f;
+  float phase = 0.0f;
+  bool saw = false;
+};
+
+// An animation, played while the object's animator (on it or on an object it belongs to) is in
+// the state of that name. Its cycle runs on game time, `period` seconds long; or, with a
+// `stride`, one cycle per `stride` metres the object walks, fading to rest when it stands.
+struct MeshAnimation {
+  float period = 1.0f;
+  float stride = 0.0f;
+  Declarations<JointMotion> joints;
+  std::optional<WholeMotion> whole;
+};
+
+// A mesh is one shape or several put together; every part shares the object's transform, but
+// for the joints its parts turn about while an animation plays.
 struct MeshKind {
   std::vector<MeshPart> parts;
+  Declarations<MeshJoint> joints;
+  Declarations<MeshAnimation> animations;  // by animator state
 };
 
 // ---- Sounds (sounds.json) --------------------------------------------------------------------

@@ -7,7 +7,8 @@ namespace ih::art {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kShapes{"cube", "plane", "quad", "cylinder", "sphere", "capsule"};
+constexpr std::array<std::string_view, 7> kShapes{"cube",   "plane",   "quad", "cylinder",
+                                                  "sphere", "capsule", "cone"};
 constexpr std::array<std::string_view, 14> kTextures{"tiles",  "wood",    "concrete", "checker", "rubber",
                                                      "marble", "plaster", "metal",    "shutter", "cardboard",
                                                      "grime",  "fabric",  "screen",   "marker"};

@@ -23,7 +23,8 @@ bool ReadLook(DeclarationFields& fields, MaterialLook& look) {
   // Every material states its colour, so nothing draws white by being forgotten.
   if (!fields.Color("color", look.color, true) || !fields.Text("texture", look.texture) ||
       !fields.Number("tiling", look.tiling) || !fields.Number("opacity", look.opacity) ||
-      !fields.Number("emissive", look.emissive) || !ReadParts(fields, look))
+      !fields.Number("emissive", look.emissive) || !fields.Flag("castsShadow", look.castsShadow) ||
+      !ReadParts(fields, look))
     return false;
   if (!look.texture.empty() && !art::IsSurfaceTexture(look.texture))
     return fields.Fail("\"texture\": no texture kind \"" + look.texture + "\"");

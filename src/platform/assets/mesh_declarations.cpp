@@ -1,6 +1,8 @@
-// meshes.json: which generated shapes, placed how, make each mesh.
+// meshes.json: which generated shapes, placed how, make each mesh; the joints its parts turn
+// about and the animations that turn them (mesh_motion_declarations.cpp).
 #include "platform/assets/declaration_files.h"
 #include "platform/assets/generated_art.h"
+#include "platform/assets/mesh_motion_declarations.h"
 
 namespace ih::declarations {
 
@@ -13,7 +15,7 @@ bool ReadPart(DeclarationFields& fields, MeshPart& part) {
       !fields.Vector("rotation", part.rotation) || !fields.Vector("scale", part.scale) ||
       !fields.Flag("mirrorX", part.mirrorX) || !fields.Integer("rings", part.rings) ||
       !fields.Integer("segments", part.segments) || !fields.Text("part", part.part) ||
-      !fields.Color("color", part.color))
+      !fields.Color("color", part.color) || !fields.Text("joint", part.joint))
     return false;
   if (!art::IsMeshShape(part.shape)) return fields.Fail("\"shape\": no mesh shape \"" + part.shape + "\"");
   if (part.rings < 0 || part.rings > kMostDetail || part.segments < 0 || part.segments > kMostDetail)
@@ -21,8 +23,8 @@ bool ReadPart(DeclarationFields& fields, MeshPart& part) {
   return true;
 }
 
-// A mesh is either one part written inline or {"parts": [...]}.
-bool ReadKind(DeclarationFields& fields, MeshKind& kind) {
+// Either one part written inline or {"parts": [...]}.
+bool ReadParts(DeclarationFields& fields, MeshKind& kind) {
   const nlohmann::json* parts = fields.Child("parts");
   if (!parts) return ReadPart(fields, kind.parts.emplace_back());
   if (!parts->is_array() || parts->empty()) return fields.Fail("\"parts\": expected a list of parts");
@@ -33,6 +35,12 @@ bool ReadKind(DeclarationFields& fields, MeshKind& kind) {
     if (!ReadPart(part, kind.parts.emplace_back()) || !part.Done()) return false;
   }
   return true;
+}
+
+// The parts, and what moves them: {"parts": [...], "joints": {...}, "animations": {...}}.
+bool ReadKind(DeclarationFields& fields, MeshKind& kind) {
+  if (!ReadParts(fields, kind)) return false;
+  return ReadJoints(fields, kind) && ReadAnimations(fields, kind) && CheckMotions(fields, kind);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ void Material::Wear(const MaterialLook& look) {
   tiling = look.tiling;
   opacity = look.opacity;
   emissive = look.emissive;
+  castsShadow = look.castsShadow;
   partColors = look.parts;
 }
 

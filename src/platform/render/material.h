@@ -22,6 +22,7 @@ struct Material {
   float tiling = -1.0f;     // repeats per metre; below 0: the texture kind's own
   float opacity = 1.0f;
   float emissive = 0.0f;
+  bool castsShadow = true;
   Declarations<glm::vec3> partColors;  // colours for named parts of a mesh; see MaterialLook
 
   // Takes on a declared look whole.

@@ -1,5 +1,7 @@
 #pragma once
-// Text standing in the world, such as the gym's sign; `size` is the letter height in metres.
+// Text standing in the world, such as the gym's sign, on one line centred on its object and
+// reading from the side the object faces. `size` is the letter height in metres; a text longer
+// than `width` metres (when above 0) is drawn smaller, so that it fits the board it stands on.
 
 #include <string>
 
@@ -13,6 +15,7 @@ class TextMesh : public ComponentOf<TextMesh> {
   std::string text;
   glm::vec3 color{1.0f};
   float size = 0.5f;
+  float width = 0.0f;
 
   void SetText(std::string value) { text = std::move(value); }
   void Fields(FieldVisitor& v) override {
@@ -20,6 +23,8 @@ class TextMesh : public ComponentOf<TextMesh> {
     v.Visit("color", color);
     v.Visit("size", size);
     v.Rule(rules::Above(0.0f));
+    v.Visit("width", width);
+    v.Rule(rules::AtLeast(0.0f));
   }
 };
 
