@@ -10,6 +10,7 @@
 //   2. A store filled like a played game
 //   3. The SQLite store, synchronous NORMAL (the game's setting) and FULL
 //   4. Rewriting a whole JSON file per write, for comparison
+//   5. A frame's writes committed together, against the same writes committed one by one
 //
 // Files go to the system's temporary directory (TMPDIR); point it at the disk the game would use.
 
@@ -179,5 +180,44 @@ void BM_JsonRewriteInt(benchmark::State& state) {
 }
 
 BENCHMARK(BM_JsonRewriteInt)->UseRealTime();
+
+// ---- 5. A frame's writes committed together -----------------------------------------------------
+// The engine commits the writes of a frame in one transaction at its end. The gate purchase's
+// frame writes four keys; timed here as one batch ("batched" 1) and as four commits of their own
+// (0), which is what it cost when every write was its own transaction. A frame that writes
+// nothing, the common case, opens and ends a batch with nothing to commit.
+
+void BM_SqlitePurchaseFrame(benchmark::State& state) {
+  BenchDir dir;
+  auto store = OpenFilled(state, dir);
+  if (!store) return;
+  const bool batched = state.range(1) != 0;
+  TimeEachWrite(state, [&](int round) {
+    if (batched) store->BeginBatch();
+    store->SetInt("cash", round);
+    store->SetInt("FirstInstal", 1);
+    store->SetInt("Level", round);
+    store->SetInt("Points", round);
+    if (batched) store->EndBatch();
+  });
+  ReportWriteErrors(state, *store);
+}
+
+void BM_SqliteFrameWithoutWrites(benchmark::State& state) {
+  BenchDir dir;
+  auto store = OpenFilled(state, dir);
+  if (!store) return;
+  TimeEachWrite(state, [&](int) {
+    store->BeginBatch();
+    store->EndBatch();
+  });
+  ReportWriteErrors(state, *store);
+}
+
+BENCHMARK(BM_SqlitePurchaseFrame)
+    ->ArgNames({"full", "batched"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseRealTime();
+BENCHMARK(BM_SqliteFrameWithoutWrites)->ArgName("full")->Arg(0)->UseRealTime();
 
 }  // namespace

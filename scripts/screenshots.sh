@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Draws the pictures in docs/screenshots/ again: each docs/screenshots/NAME.ihs is played in the
-# window, off screen, and the picture where it ends is written to docs/screenshots/NAME.png.
+# window, off screen, and the picture where it ends is written to docs/screenshots/NAME.png. A
+# script with a line "# window: WIDTHxHEIGHT" is drawn at that size, the others at 1280x720.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIH_TESTS=OFF -DIH_BENCH=OFF
 cmake --build build -j"$(nproc)" --target ironhall
 for script in docs/screenshots/*.ihs; do
-  ./build/ironhall --screenshot "${script%.ihs}.png" --script "$script" --offscreen --seed 1 >/dev/null
+  size=$(sed -n 's/^# window: \([0-9]*\)x\([0-9]*\)$/--width \1 --height \2/p' "$script" | head -1)
+  # shellcheck disable=SC2086  # the size is two options, or none
+  ./build/ironhall --screenshot "${script%.ihs}.png" --script "$script" --offscreen --seed 1 $size >/dev/null
   echo "${script%.ihs}.png"
 done

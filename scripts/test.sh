@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test: once as built for play, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks are built, not run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzzer under both.
+# The benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,3 +13,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DIH_SANITIZE=ON -DIH_BENC
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The fuzzers (clang, libFuzzer), a few seconds each under the same sanitizers; scripts/fuzz.sh
+# runs them for as many executions as asked.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIH_FUZZ=ON
+cmake --build build-fuzz -j"$jobs" --target ih_fuzzers
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs"

@@ -8,6 +8,7 @@
 #include "app/run_support.h"
 #include "app/scene_dump.h"
 #include "app/window_run.h"
+#include "customers/gym_invariants.h"
 #include "scenes/game_scenes.h"
 
 namespace ih {
@@ -27,6 +28,8 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitUnreadable;
   }
   ScriptRunner runner(*session, out, line.frameTime);
+  GymInvariants invariants(session->GetWorld());
+  if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   return ReportRun(line.script, runner.Run(script), out, err);
 }
 
@@ -59,11 +62,22 @@ std::filesystem::path DemoScriptPath() {
   return assets.parent_path() / "examples" / "demo.ihs";
 }
 
-int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+bool AsksToPlayInAWindow(std::span<const std::string_view> args) {
+  for (std::string_view arg : args)
+    if (arg == "--headless" || arg == "--screenshot" || arg == "--dump-scene" ||
+        arg == "--write-field-reference" || arg == "--help" || arg == "--version")
+      return false;
+  return true;
+}
+
+int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+           const ErrorShower& showError) {
   std::string error;
   const std::optional<CommandLine> line = ParseCommandLine(args, error);
   if (!line) {
-    err << "ironhall: " << error << "\n\n" << Usage();
+    const std::string text = "ironhall: " + error + "\n\n" + Usage();
+    err << text;
+    if (showError && AsksToPlayInAWindow(args)) showError(text);
     return kExitUnreadable;
   }
   switch (line->mode) {
@@ -82,7 +96,7 @@ int RunApp(std::span<const std::string_view> args, std::ostream& out, std::ostre
     case CommandLine::Mode::Window:
       break;
   }
-  return RunInWindow(*line, out, err);
+  return RunInWindow(*line, out, err, showError);
 }
 
 }  // namespace ih

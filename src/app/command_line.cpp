@@ -9,6 +9,7 @@
 #include "app/number_text.h"
 #include "app/script.h"
 #include "platform/core/time.h"
+#include "platform/i18n/device_locale.h"
 
 namespace ih {
 
@@ -82,7 +83,12 @@ constexpr std::array kValueOptions{
                   return true;
                 }},
     ValueOption{"--data-dir", Use::Any,
-                [](std::string_view v, CommandLine& l, std::string&) {
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  // An empty folder name would quietly mean the player's own data directory.
+                  if (v.empty()) {
+                    e = "--data-dir takes a folder, not an empty text";
+                    return false;
+                  }
                   l.dataDir = std::filesystem::path(v);
                   return true;
                 }},
@@ -95,6 +101,16 @@ constexpr std::array kValueOptions{
     ValueOption{"--ads-rewarded", Use::Any,
                 [](std::string_view v, CommandLine& l, std::string& e) {
                   return ReadBehaviour("--ads-rewarded", v, l.rewarded, e);
+                }},
+    ValueOption{"--locale", Use::Any,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  if (LocaleCode(v).empty()) {
+                    e = "--locale takes a language such as en_US or pt_BR.UTF-8, not \"" + std::string(v) +
+                        "\"";
+                    return false;
+                  }
+                  l.locale = std::string(v);
+                  return true;
                 }},
     ValueOption{"--screenshot", Use::Window,
                 [](std::string_view v, CommandLine& l, std::string&) {
@@ -121,9 +137,10 @@ constexpr std::array kValueOptions{
 };
 
 // Options that take no value.
-constexpr std::array<std::pair<std::string_view, Use>, 2> kFlags{{
+constexpr std::array<std::pair<std::string_view, Use>, 3> kFlags{{
     {"--headless", Use::Headless},
     {"--offscreen", Use::Window},
+    {"--check-invariants", Use::Any},
 }};
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -161,6 +178,8 @@ bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& give
     error = "--frames and --script do not go together: the screenshot follows one or the other";
   } else if (!screenshot && given.contains("--frame-time")) {
     error = "--frame-time is only for --headless runs and screenshots";
+  } else if (line.checkInvariants && line.script.empty()) {
+    error = "--check-invariants needs --script FILE: it checks the frames a script plays";
   }
   return error.empty();
 }
@@ -223,6 +242,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     if (IsFlag(arg)) {
       if (arg == "--headless") line.mode = CommandLine::Mode::Headless;
       if (arg == "--offscreen") line.offscreen = true;
+      if (arg == "--check-invariants") line.checkInvariants = true;
       continue;
     }
     const ValueOption* option = FindValueOption(arg);
@@ -252,6 +272,7 @@ std::string Usage() {
          "      draw N frames (default 1), or play the script, then write the picture as a PNG;\n"
          "      off screen when there is no display. Exit codes as for --headless\n"
          "  ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]\n"
+         "           [--check-invariants]\n"
          "      play a script without a window; exit 0 when every expect held, 1 at the first\n"
          "      that failed, 2 when the script or the game's data cannot be read\n"
          "  ironhall --dump-scene NAME\n"
@@ -269,9 +290,14 @@ std::string Usage() {
          "  --width W, --height H\n"
          "                      the window's size in pixels, 64 to 8192 (default 1280x720)\n"
          "  --offscreen         draw without a display, with SDL's offscreen video driver\n"
+         "  --check-invariants  check the gym's own rules after every frame of the script (path\n"
+         "                      locks, customers on their way, nobody stuck, objects bounded);\n"
+         "                      the first broken one fails the run with exit 1 and its frame\n"
          "  --ads-interstitial ready|empty|error\n"
          "  --ads-rewarded ready|empty|error\n"
-         "                      what the simulated ad network does with that ad type (default ready)\n";
+         "                      what the simulated ad network does with that ad type (default ready)\n"
+         "  --locale NAME       the device's language for a first run, such as pt_BR.UTF-8 (default:\n"
+         "                      the system's for play, none for scripts and screenshots)\n";
 }
 
 }  // namespace ih

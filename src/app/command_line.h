@@ -7,12 +7,16 @@
 //            [--seed N] [--width W --height H] [--offscreen]
 //                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
+//            [--check-invariants]
 //   ironhall --dump-scene NAME                             print the scene as loaded, object by object
 //   ironhall --write-field-reference FILE                  write the designers' reference of fields
 //   ironhall --help | --version
 //
+// --check-invariants (with a script, headless or for a screenshot) checks the gym's own rules
+// after every frame and fails the run at the first that breaks (customers/gym_invariants.h).
 // Every form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
-// what the simulated ad network does with that ad type until a script says otherwise.
+// what the simulated ad network does with that ad type until a script says otherwise; and
+// --locale NAME, the device's language (such as pt_BR.UTF-8) in place of the system's.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +50,10 @@ struct CommandLine {
   bool offscreen = false;
   std::filesystem::path screenshot;  // empty: play
   std::optional<int> frames;
+  // The device's language for a first run. Without it play asks the system; scripts and
+  // screenshots take none, so they run alike on every machine.
+  std::optional<std::string> locale;
+  bool checkInvariants = false;
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
   std::string sceneName;                // for --dump-scene

@@ -25,7 +25,14 @@ std::unique_ptr<GameSession> GameSession::Open(const std::filesystem::path& data
 
 std::unique_ptr<GameSession> GameSession::Create(std::unique_ptr<SettingsStore> store, SessionOptions options,
                                                  std::string& error) {
+  SimulatedDisk* disk = nullptr;
+  if (options.simulatedDisk) {
+    auto simulated = std::make_unique<SimulatedDisk>(std::move(store));
+    disk = simulated.get();
+    store = std::move(simulated);
+  }
   std::unique_ptr<GameSession> session(new GameSession(std::move(store), std::move(options)));
+  session->disk_ = disk;
   if (!session->LoadTranslations(error)) return nullptr;
   session->Wire();
   return session;
@@ -35,6 +42,7 @@ GameSession::GameSession(std::unique_ptr<SettingsStore> store, SessionOptions op
     : options_(std::move(options)), store_(std::move(store)), world_(std::make_unique<World>()) {
   world_->GetLog().SetEcho(options_.echoLog);
   localization_ = std::make_unique<Localization>(*store_, world_->GetLog());
+  localization_->SetDeviceLanguages(options_.deviceLocales);
   ads_ = std::make_unique<SimulatedAdNetwork>(options_.ads, world_->GetLog());
 }
 
@@ -68,6 +76,21 @@ void GameSession::Wire() {
   } else {
     RegisterGameScenes(world, options_.assetsDir);
   }
+}
+
+bool GameSession::Restart(float frameTime, std::string& error,
+                          std::optional<std::vector<std::string>> deviceLocales) {
+  if (deviceLocales) options_.deviceLocales = std::move(*deviceLocales);
+  world_->CloseAll();
+  ads_->Restart();
+  // A fresh package picks its start language again: the remembered one, or the device's.
+  auto localization = std::make_unique<Localization>(*store_, world_->GetLog());
+  localization->SetDeviceLanguages(options_.deviceLocales);
+  if (!localization->LoadTables(options_.assetsDir / "i18n", error)) return false;
+  world_->SetLocalization(localization.get());
+  localization_ = std::move(localization);
+  world_->Random().Seed(options_.seed);
+  return Start(frameTime, error);
 }
 
 bool GameSession::EnterScene(std::string_view name, float frameTime, std::string& error) {

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
 #include "platform/i18n/localization.h"
 #include "platform/settings/settings_store.h"
+
+#include "app/simulated_disk.h"
 
 namespace ih {
 
@@ -25,7 +29,11 @@ struct SessionOptions {
   AdSimulationConfig ads;
   bool echoLog = false;  // print every log line to standard output as it is written
   std::string startScene = "MainMenu";
+  // The device's preferred locales, most wanted first: the first run's language.
+  std::vector<std::string> deviceLocales;
   SceneRegistration registerScenes;  // empty: the game's own two scenes
+  // The store stands behind a disk that scripts can make refuse writes (`disk refuse`).
+  bool simulatedDisk = false;
 };
 
 class GameSession {
@@ -47,6 +55,8 @@ class GameSession {
   SettingsStore& Settings() { return *store_; }
   Localization& GetLocalization() { return *localization_; }
   SimulatedAdNetwork& Ads() { return *ads_; }
+  // The disk in front of the store; null unless the options asked for one.
+  SimulatedDisk* Disk() { return disk_; }
   const SessionOptions& Options() const { return options_; }
 
   // Loads the scene at once and runs frames until its start steps have run.
@@ -55,6 +65,11 @@ class GameSession {
   bool Start(float frameTime, std::string& error) {
     return EnterScene(options_.startScene, frameTime, error);
   }
+  // Closes the app and opens it again on the same saved data, as a player does: every object
+  // goes (the ad manager too), the ad network and the translations start afresh, and the start
+  // scene is entered. With `deviceLocales` the device speaks those languages from now on.
+  bool Restart(float frameTime, std::string& error,
+               std::optional<std::vector<std::string>> deviceLocales = std::nullopt);
   // Runs one frame. Returns false when an ad on screen held the game instead.
   bool Step(const FrameInput& input, float frameTime);
 
@@ -68,6 +83,7 @@ class GameSession {
   std::unique_ptr<World> world_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<SimulatedAdNetwork> ads_;
+  SimulatedDisk* disk_ = nullptr;  // store_, when it is one
 };
 
 }  // namespace ih

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/app_main.h"
+#include "app/window_run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return ih::RunApp(args, std::cout, std::cerr);
+  return ih::RunApp(args, std::cout, std::cerr, ih::ShowStartupErrorBox);
 }

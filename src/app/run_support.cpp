@@ -10,6 +10,9 @@ SessionOptions SessionOptionsFor(const CommandLine& line) {
   options.ads.interstitial = line.interstitial;
   options.ads.rewarded = line.rewarded;
   options.seed = line.seed.value_or(CommandLine::kDefaultSeed);
+  // A script may have the disk refuse writes; play never does.
+  options.simulatedDisk = !line.script.empty();
+  if (line.locale) options.deviceLocales = {*line.locale};
   return options;
 }
 

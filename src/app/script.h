@@ -27,11 +27,14 @@ enum class CommandKind {
   AdsBehaviour,
   AdsFinish,
   AdsSkip,
+  Disk,
   Move,
   Look,
   Hold,
   Key,
   Dump,
+  Restart,
+  Call,
   ExpectShown,
   ExpectHidden,
   ExpectInteractable,
@@ -46,7 +49,15 @@ enum class CommandKind {
   ExpectLog,
   ExpectCount,
   ExpectScene,
+  ExpectField,
+  ExpectNear,
+  ExpectFar,
+  ExpectPressable,
+  ExpectUnpressable,
 };
+
+// How an expectation compares a number: `=`, `>=` or `<=`.
+enum class Comparison { Equal, AtLeast, AtMost };
 
 // One checked command. Only the arguments its kind takes are filled.
 struct ScriptCommand {
@@ -54,13 +65,19 @@ struct ScriptCommand {
   std::string text;  // the command as written, without its comment, for the run's echo
   CommandKind kind = CommandKind::Frames;
   std::string name;      // object, scene, settings key, tag, key name or log line
-  std::string expected;  // expected text, term or stored value as written; the text of `type`
+  std::string expected;  // expected text, term, stored or field value as written; the text of
+                         // `type`; the other object of `expect near` and `expect far`
+  std::string field;     // expect field: COMPONENT.FIELD, with [i] and .member below it
   int number = 0;        // frames, cash, count, level or points
-  float seconds = 0.0f;  // wait, move, hold
+  Comparison comparison = Comparison::Equal;  // expect count and expect field
+  float seconds = 0.0f;                       // wait, move, hold; the time an `until` allows; the metres of
+                                              // `expect near` and `expect far`
+  bool until = false;    // `until CONDITION SECONDS`: run frames until the expectation holds
   glm::vec2 axes{0.0f};  // move (joystick) and look (delta)
   SettingValue value;    // set
   AdType adType = AdType::Interstitial;
   AdBehaviour adBehaviour = AdBehaviour::Ready;
+  bool refuse = false;  // disk
 
   bool IsExpect() const { return kind >= CommandKind::ExpectShown; }
 };

@@ -1,4 +1,4 @@
-// Index: finding things; goto; press, keys and type; cash and settings; dump.
+// Index: finding things; goto; call; press, keys and type; cash and settings; dump.
 // The commands that act on the scene the way a player, or the game itself, would.
 #include <memory>
 
@@ -10,6 +10,8 @@
 #include "platform/input/first_person_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/ui_layer.h"
+#include "scenes/game_scenes.h"
 
 namespace ih {
 
@@ -32,6 +34,9 @@ std::string WhyUnusable(const Object& object, const Component& widget) {
   if (!object.ActiveInScene()) return "\"" + object.name + "\" is hidden";
   if (!widget.Enabled())
     return "the " + std::string(widget.TypeName()) + " on \"" + object.name + "\" is switched off";
+  const UiStack& stack = object.GetWorld().Ui();
+  if (!stack.TakesInput(object))
+    return "\"" + object.name + "\" lies under the open panel \"" + stack.TopModal()->name + "\"";
   return {};
 }
 
@@ -55,19 +60,40 @@ CommandOutcome ScriptRunner::Goto(const std::string& name) {
   return CommandOutcome::Ok();
 }
 
+// ---- Call ------------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Call(const std::string& name, const std::string& operation, int index) {
+  World& world = session_.GetWorld();
+  Object* object = world.Find(name);
+  if (!object) return CommandOutcome::Failed(NoObject(name));
+  const OperationBinder* binder = GameButtonOperations().Find(operation);
+  if (!binder) return CommandOutcome::Failed("no operation \"" + operation + "\" that a button could run");
+  ClickAction action = (*binder)(*object, index);
+  if (!action) return CommandOutcome::Failed("\"" + name + "\" cannot run \"" + operation + "\"");
+  if (session_.Ads().IsShowing())
+    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
+  // Like a click: in the next frame's input step.
+  world.QueueInput(std::move(action));
+  return RunFrames(1, FrameInput{});
+}
+
 // ---- Press, keys and type --------------------------------------------------------------------
+
+std::string WhyNotPressable(GameSession& session, const Object& object) {
+  const Button* button = object.Get<Button>();
+  if (!button) return "\"" + object.name + "\" has no button";
+  if (session.Ads().IsShowing()) return "an ad covers the game; finish or skip it first";
+  if (std::string why = WhyUnusable(object, *button); !why.empty()) return why;
+  if (!button->interactable) return "the button on \"" + object.name + "\" is not interactable";
+  return {};
+}
 
 CommandOutcome ScriptRunner::Press(const std::string& name) {
   World& world = session_.GetWorld();
   Object* object = world.Find(name);
   if (!object) return CommandOutcome::Failed(NoObject(name));
+  if (std::string why = WhyNotPressable(session_, *object); !why.empty()) return CommandOutcome::Failed(why);
   Button* button = object->Get<Button>();
-  if (!button) return CommandOutcome::Failed("\"" + name + "\" has no button");
-  if (session_.Ads().IsShowing())
-    return CommandOutcome::Failed("an ad covers the game; finish or skip it first");
-  if (std::string why = WhyUnusable(*object, *button); !why.empty()) return CommandOutcome::Failed(why);
-  if (!button->interactable)
-    return CommandOutcome::Failed("the button on \"" + name + "\" is not interactable");
 
   // The click goes through the frame's input step, exactly where a player's click lands.
   auto clicked = std::make_shared<bool>(false);

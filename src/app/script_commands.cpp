@@ -5,6 +5,7 @@
 
 #include "app/number_text.h"
 #include "app/script.h"
+#include "platform/i18n/device_locale.h"
 #include "platform/input/key_names.h"
 
 namespace ih {
@@ -48,6 +49,29 @@ bool ReadAxis(const std::string& word, float& value, float limit, std::string& e
 
 bool ExpectEquals(const Words& words, std::size_t at, std::string& error) {
   if (words[at] != "=") return Fail(error, "expected \"=\" where \"" + words[at] + "\" stands");
+  return true;
+}
+
+// `=`, `>=` or `<=`, for the expectations that compare numbers.
+bool ReadComparison(const Words& words, std::size_t at, Comparison& comparison, std::string& error) {
+  const std::string& word = words[at];
+  if (word == "=") {
+    comparison = Comparison::Equal;
+  } else if (word == ">=") {
+    comparison = Comparison::AtLeast;
+  } else if (word == "<=") {
+    comparison = Comparison::AtMost;
+  } else {
+    return Fail(error, "expected \"=\", \">=\" or \"<=\" where \"" + word + "\" stands");
+  }
+  return true;
+}
+
+// COMPONENT.FIELD: a component's type name, a dot, and the field as `dump` names it.
+bool ReadFieldPath(const std::string& word, std::string& error) {
+  const std::size_t dot = word.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == word.size())
+    return Fail(error, "\"" + word + "\" is not COMPONENT.FIELD (such as Customer.IsRegister)");
   return true;
 }
 
@@ -117,6 +141,13 @@ bool ParseKey(const Words& w, ScriptCommand& c, std::string& error) {
   return true;
 }
 
+bool ParseDisk(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w[1] != "refuse" && w[1] != "accept")
+    return Fail(error, "the disk can refuse or accept writes, not \"" + w[1] + "\"");
+  c.refuse = w[1] == "refuse";
+  return true;
+}
+
 bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
   const bool closing = w.size() >= 2 && (w[1] == "finish" || w[1] == "skip");
   if (closing && w.size() == 2) {
@@ -133,6 +164,25 @@ bool ParseAds(const Words& w, ScriptCommand& c, std::string& error) {
   c.adType = *type;
   c.adBehaviour = *behaviour;
   return true;
+}
+
+bool ParseRestart(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() > 2) return Fail(error, "expected: restart or restart LOCALE");
+  if (w.size() == 2) {
+    if (LocaleCode(w[1]).empty())
+      return Fail(error, "\"" + w[1] + "\" is not a locale such as en_US or pt_BR.UTF-8");
+    c.name = w[1];
+  }
+  return true;
+}
+
+bool ParseCall(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() != 3 && w.size() != 4) return Fail(error, "expected: call NAME Component.Operation [INDEX]");
+  c.name = w[1];
+  c.expected = w[2];
+  if (c.expected.find('.') == std::string::npos)
+    return Fail(error, "the operation is written Component.Operation, not \"" + c.expected + "\"");
+  return w.size() == 3 || ReadInteger(w[3], c.number, error);
 }
 
 // `expect WHAT ...`: the words after `expect`, with the number of words each form takes.
@@ -156,8 +206,13 @@ constexpr std::array kExpectRules{
     ExpectRule{"level", CommandKind::ExpectLevel, 4, "expect level = N"},
     ExpectRule{"points", CommandKind::ExpectPoints, 4, "expect points = N"},
     ExpectRule{"log", CommandKind::ExpectLog, 3, "expect log \"LINE\""},
-    ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG = N"},
+    ExpectRule{"count", CommandKind::ExpectCount, 5, "expect count TAG =|>=|<= N"},
     ExpectRule{"scene", CommandKind::ExpectScene, 3, "expect scene NAME"},
+    ExpectRule{"field", CommandKind::ExpectField, 6, "expect field NAME COMPONENT.FIELD =|>=|<= VALUE"},
+    ExpectRule{"pressable", CommandKind::ExpectPressable, 3, "expect pressable NAME"},
+    ExpectRule{"unpressable", CommandKind::ExpectUnpressable, 3, "expect unpressable NAME"},
+    ExpectRule{"near", CommandKind::ExpectNear, 5, "expect near NAME OTHER METRES"},
+    ExpectRule{"far", CommandKind::ExpectFar, 5, "expect far NAME OTHER METRES"},
 };
 
 bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
@@ -174,17 +229,46 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       return ExpectEquals(w, 2, error) && ReadInteger(w[3], c.number, error);
     case CommandKind::ExpectCount:
       c.name = w[2];
-      return ExpectEquals(w, 3, error) && ReadCount(w[4], c.number, error);
+      return ReadComparison(w, 3, c.comparison, error) && ReadCount(w[4], c.number, error);
+    case CommandKind::ExpectField:
+      c.name = w[2];
+      c.field = w[3];
+      c.expected = w[5];
+      return ReadFieldPath(w[3], error) && ReadComparison(w, 4, c.comparison, error);
     case CommandKind::ExpectText:
     case CommandKind::ExpectTerm:
     case CommandKind::ExpectKey:
       c.name = w[2];
       c.expected = w[4];
       return ExpectEquals(w, 3, error);
+    case CommandKind::ExpectNear:
+    case CommandKind::ExpectFar:
+      c.name = w[2];
+      c.expected = w[3];
+      if (!ParseFloat(w[4], c.seconds) || !(c.seconds >= 0.0f) || c.seconds > kMaxScriptSeconds)
+        return Fail(error,
+                    "\"" + w[4] + "\" is not a number of metres from 0 to " + FormatFloat(kMaxScriptSeconds));
+      return true;
     default:
       c.name = w[2];
       return true;
   }
+}
+
+// `until CONDITION SECONDS`: CONDITION is any expectation written without its `expect`.
+bool ParseUntil(const Words& w, ScriptCommand& c, std::string& error) {
+  if (w.size() < 3)
+    return Fail(error, "expected: until CONDITION SECONDS, such as: until shown MemberShipPanel 60");
+  Words condition{"expect"};
+  condition.insert(condition.end(), w.begin() + 1, w.end() - 1);
+  if (!ParseExpect(condition, c, error)) {
+    constexpr std::string_view kExpectForm = "expected: expect ";
+    if (error.starts_with(kExpectForm))
+      error = "expected: until " + error.substr(kExpectForm.size()) + " SECONDS";
+    return false;
+  }
+  c.until = true;
+  return ReadSeconds(w.back(), c.seconds, error);
 }
 
 // ---- The command table -----------------------------------------------------------------------
@@ -209,12 +293,16 @@ constexpr std::array kCommandRules{
     CommandRule{"cash", CommandKind::Cash, 2, ParseCash, "cash N"},
     CommandRule{"set", CommandKind::Set, 4, ParseSet, "set KEY int|float|text VALUE"},
     CommandRule{"ads", CommandKind::AdsBehaviour, 0, ParseAds, "ads ..."},
+    CommandRule{"disk", CommandKind::Disk, 2, ParseDisk, "disk refuse|accept"},
     CommandRule{"move", CommandKind::Move, 4, ParseMove, "move X Y SECONDS"},
     CommandRule{"look", CommandKind::Look, 3, ParseLook, "look DX DY"},
     CommandRule{"hold", CommandKind::Hold, 3, ParseHold, "hold KEY SECONDS"},
     CommandRule{"key", CommandKind::Key, 2, ParseKey, "key KEY"},
     CommandRule{"dump", CommandKind::Dump, 2, ParseName, "dump NAME"},
+    CommandRule{"restart", CommandKind::Restart, 0, ParseRestart, "restart [LOCALE]"},
+    CommandRule{"call", CommandKind::Call, 0, ParseCall, "call NAME Component.Operation [INDEX]"},
     CommandRule{"expect", CommandKind::ExpectShown, 0, ParseExpect, "expect ..."},
+    CommandRule{"until", CommandKind::ExpectShown, 0, ParseUntil, "until CONDITION SECONDS"},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/number_text.h"
+
 namespace ih {
 
 ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, float frameTime)
@@ -18,7 +20,9 @@ RunResult ScriptRunner::Run(const Script& script) {
     CommandOutcome outcome = Execute(command);
     PrintNewLogLines();
     const std::string& storeError = session_.Settings().LastError();
-    if (outcome.ok() && !storeError.empty())
+    // Writes the script itself had the disk refuse are the game's to live with, not the run's.
+    const SimulatedDisk* disk = session_.Disk();
+    if (outcome.ok() && !storeError.empty() && !(disk && disk->Owes()))
       outcome = CommandOutcome::Unreadable("the settings store cannot save: " + storeError);
     if (!outcome.ok()) {
       result.exitCode = outcome.code;
@@ -47,7 +51,7 @@ void ScriptRunner::PrintNewLogLines() {
 // ---- Dispatch --------------------------------------------------------------------------------
 
 CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
-  if (c.IsExpect()) return CheckExpectation(session_, c);
+  if (c.IsExpect()) return c.until ? RunUntil(c) : CheckExpectation(session_, c);
   FrameInput input;
   switch (c.kind) {
     case CommandKind::Scene:
@@ -81,8 +85,14 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::AdsFinish:
     case CommandKind::AdsSkip:
       return Ads(c);
+    case CommandKind::Disk:
+      return Disk(c.refuse);
     case CommandKind::Dump:
       return Dump(c.name);
+    case CommandKind::Restart:
+      return Restart(c.name);
+    case CommandKind::Call:
+      return Call(c.name, c.expected, c.number);
     default:
       return CommandOutcome::Unreadable("the runner has no action for \"" + c.text + "\"");
   }
@@ -103,13 +113,52 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
     if (!world.SceneError().empty())
       return CommandOutcome::Unreadable("scene \"" + world.SceneName() +
                                         "\" cannot be loaded: " + world.SceneError());
+    if (CommandOutcome checked = CheckFrame(); !checked.ok()) return checked;
   }
   return CommandOutcome::Ok();
+}
+
+CommandOutcome ScriptRunner::CheckFrame() {
+  if (!frameCheck_) return CommandOutcome::Ok();
+  std::string fault = frameCheck_();
+  if (fault.empty()) return CommandOutcome::Ok();
+  return CommandOutcome::Failed("the gym broke one of its rules at " + fault);
+}
+
+CommandOutcome ScriptRunner::RunUntil(const ScriptCommand& c) {
+  // The condition is checked before the first frame, so one that already holds runs none.
+  const long long limit = FramesFor(c.seconds);
+  CommandOutcome outcome = CheckExpectation(session_, c);
+  for (long long frame = 0; frame < limit && !outcome.ok(); ++frame) {
+    if (CommandOutcome ran = RunFrames(1, FrameInput{}); !ran.ok()) return ran;
+    outcome = CheckExpectation(session_, c);
+  }
+  if (outcome.ok() || outcome.code != kExitFailed) return outcome;
+  return CommandOutcome::Failed("still not so after " + FormatFloat(c.seconds) + " s: " + outcome.message);
 }
 
 CommandOutcome ScriptRunner::EnterScene(const std::string& name) {
   std::string error;
   if (!session_.EnterScene(name, frameTime_, error)) return CommandOutcome::Unreadable(error);
+  return CheckFrame();
+}
+
+// ---- The disk --------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Disk(bool refuse) {
+  SimulatedDisk* disk = session_.Disk();
+  if (!disk) return CommandOutcome::Failed("this run has no simulated disk");
+  disk->Refuse(refuse);
+  return CommandOutcome::Ok();
+}
+
+// ---- Restart ---------------------------------------------------------------------------------
+
+CommandOutcome ScriptRunner::Restart(const std::string& locale) {
+  std::string error;
+  std::optional<std::vector<std::string>> locales;
+  if (!locale.empty()) locales = std::vector<std::string>{locale};
+  if (!session_.Restart(frameTime_, error, std::move(locales))) return CommandOutcome::Unreadable(error);
   return CommandOutcome::Ok();
 }
 

@@ -9,6 +9,7 @@
 // line says where. Exit code 2 is kept for what cannot be read: a scene that fails to load,
 // and a settings store that refuses writes.
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -46,17 +47,28 @@ class ScriptRunner {
   RunResult Run(const Script& script);
   CommandOutcome Execute(const ScriptCommand& command);
 
+  // A check run after every frame the script plays; what it returns, when not empty, fails
+  // the command that ran the frame.
+  using FrameCheck = std::function<std::string()>;
+  void SetFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+
  private:
   // Frames (script_runner.cpp).
   CommandOutcome RunFrames(long long count, const FrameInput& input);
+  CommandOutcome CheckFrame();
+  // Runs frames until the expectation holds, for at most its seconds.
+  CommandOutcome RunUntil(const ScriptCommand& command);
   long long FramesFor(float seconds) const;
   CommandOutcome EnterScene(const std::string& name);
+  CommandOutcome Restart(const std::string& locale);
   CommandOutcome Ads(const ScriptCommand& command);
+  CommandOutcome Disk(bool refuse);
   CommandOutcome CloseAd(bool watchedToEnd);
 
   // Acting on the scene (script_actions.cpp).
   CommandOutcome Goto(const std::string& name);
   CommandOutcome Press(const std::string& name);
+  CommandOutcome Call(const std::string& name, const std::string& operation, int index);
   CommandOutcome Key(const std::string& key);
   CommandOutcome Type(const std::string& name, const std::string& text);
   CommandOutcome Cash(int cash);
@@ -69,11 +81,16 @@ class ScriptRunner {
   GameSession& session_;
   std::ostream& out_;
   float frameTime_;
+  FrameCheck frameCheck_;
   bool quitNoted_ = false;
   std::size_t printedLogLines_ = 0;
 };
 
 // Checks one expect command against the session (script_expect.cpp).
 CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& command);
+
+// Why a press of the button on this object would not land now (hidden, switched off, not
+// interactable, under an open modal panel, under an ad); empty when it would.
+std::string WhyNotPressable(GameSession& session, const Object& object);
 
 }  // namespace ih

@@ -6,7 +6,10 @@
 #include "app/exit_codes.h"
 #include "app/game_session.h"
 #include "app/run_support.h"
+#include "customers/gym_invariants.h"
 #include "desktop/desktop_app.h"
+#include "desktop/device_locales.h"
+#include "desktop/error_box.h"
 #include "desktop/gl_window.h"
 #include "platform/settings/memory_settings_store.h"
 
@@ -24,6 +27,8 @@ std::unique_ptr<GameSession> OpenSession(const CommandLine& line, std::string& e
   SessionOptions options = SessionOptionsFor(line);
   // Play gets a new seed each time it starts; a screenshot repeats exactly.
   if (!TakesScreenshot(line) && !line.seed) options.seed = std::random_device{}();
+  // Play speaks the player's language from the first run; a screenshot only the one it is given.
+  if (!TakesScreenshot(line) && !line.locale) options.deviceLocales = desktop::PreferredLocales();
   // A screenshot never touches the player's saved game unless it is given a data directory.
   if (TakesScreenshot(line) && line.dataDir.empty())
     return GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
@@ -84,6 +89,8 @@ int ScreenshotAfterFrames(desktop::DesktopApp& app, const CommandLine& line, std
 int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const Script& script,
                           const CommandLine& line, std::ostream& out, std::ostream& err) {
   ScriptRunner runner(session, out, line.frameTime);
+  GymInvariants invariants(session.GetWorld());
+  if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   const int result = ReportRun(line.script, runner.Run(script), out, err);
   // The picture shows where the script stopped, passed or not: that is what one wants to see.
   app.CaptureNextFrame();
@@ -96,22 +103,28 @@ int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const 
 
 // ---- RunInWindow -----------------------------------------------------------------------------
 
-int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err) {
+void ShowStartupErrorBox(const std::string& text) {
+  desktop::ShowErrorBox("Iron Hall", text);
+}
+
+int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
+                const std::function<void(const std::string&)>& showError) {
+  // The terminal and the player's screen say the same.
+  const auto fail = [&](const std::string& error) {
+    const std::string text = "ironhall: " + error;
+    err << text << std::endl;
+    if (showError && !TakesScreenshot(line)) showError(text);
+    return kExitUnreadable;
+  };
   // A script is checked whole before the store opens, as headless.
   Script script;
   if (!line.script.empty() && !LoadScriptReporting(line.script, script, err)) return kExitUnreadable;
   std::string error;
   std::unique_ptr<GameSession> session = OpenSession(line, error);
-  if (!session || !session->Start(line.frameTime, error)) {
-    err << "ironhall: " << error << std::endl;
-    return kExitUnreadable;
-  }
+  if (!session || !session->Start(line.frameTime, error)) return fail(error);
   const desktop::DesktopOptions options = WindowOptionsFor(line);
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
-  if (!app) {
-    err << "ironhall: " << error << std::endl;
-    return kExitUnreadable;
-  }
+  if (!app) return fail(error);
   if (!TakesScreenshot(line)) {
     app->Run();
     return kExitPassed;

@@ -14,7 +14,7 @@ namespace ih {
 namespace {
 
 // A window cover has a key of its own; starting garbage (and a trash bag that is saved) counts
-// toward the tutorial and keeps its place's key.
+// toward the tutorial, and starting garbage keeps its place's key.
 void RecordCleaned(Garbage& item, GarbageManager* manager) {
   SettingsStore& store = *item.GetWorld().Settings();
   if (item.Window && !item.IsTrushBag) {
@@ -24,6 +24,9 @@ void RecordCleaned(Garbage& item, GarbageManager* manager) {
     return;
   }
   if (manager) manager->GarageCounter();
+  // A trash bag stands at no starting garbage place: its Index is whatever its template holds,
+  // and writing that key would mark a starting item as cleaned that may still lie there.
+  if (item.IsTrushBag) return;
   store.SetInt(keys::GarbageIndex(item.Index), 1);
 }
 

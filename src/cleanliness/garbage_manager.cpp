@@ -1,6 +1,8 @@
 #include "cleanliness/garbage_manager.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "cleanliness/cleanliness_keys.h"
 #include "cleanliness/garbage.h"
@@ -22,12 +24,24 @@ void GarbageManager::OnStart() {
   GetValueFromGarage();
   _UIManager = GameManager::GM;
   const SettingsStore& store = *GetWorld().Settings();
-  Gcounter = store.GetInt(keys::GargbageCounter, 0);
-  WCounter = store.GetInt(keys::WCounter, 0);
+  Gcounter = AtLeastRecorded(store.GetInt(keys::GargbageCounter, 0), Garbageindx, keys::GargbageCounter);
+  WCounter = AtLeastRecorded(store.GetInt(keys::WCounter, 0), windowindexLock, keys::WCounter);
   // Dirt left during play vanishes with the scene, so its places are all free again.
   RGarabgeCounter = Fcounter = Scounter = Sscounter = 0;
   counter = 0;
   completetutorial();
+}
+
+// A count below what the items' own keys record cleaned (a store written by hand, or damaged)
+// would ask for more cleaning than there is left, and the tutorial could never end.
+int GarbageManager::AtLeastRecorded(int stored, const std::vector<int>& cleaned, std::string_view key) {
+  const auto recorded =
+      static_cast<int>(std::count_if(cleaned.begin(), cleaned.end(), [](int flag) { return flag != 0; }));
+  if (stored >= recorded) return stored;
+  GetWorld().GetLog().Line(std::string(key) + " " + std::to_string(stored) + " in the store is below the " +
+                           std::to_string(recorded) + " items recorded cleaned; it counts from " +
+                           std::to_string(recorded));
+  return recorded;
 }
 
 // ---- Restore ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 //   garbage.cpp                   Garbage::Destroy
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cleanliness/trush_system.h"
@@ -97,6 +98,7 @@ class GarbageManager : public ComponentOf<GarbageManager> {
  private:
   // The game manager whose panels and texts show the messages.
   GameManager& Ui() const { return *_UIManager; }
+  int AtLeastRecorded(int stored, const std::vector<int>& cleaned, std::string_view key);
 
   // Dirt left during play.
   bool SpawnAtNextPlace(const Ref<Object>& prefab, const std::vector<Ref<Object>>& places, int& placeCounter,

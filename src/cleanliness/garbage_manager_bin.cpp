@@ -17,6 +17,8 @@ namespace {
 constexpr float kThrowSeconds = 1.0f;
 // The bag is nudged forward and up from the carry point so it lands just in front of the player.
 constexpr float kBagImpulse = 1.0f;
+// How far a trash bag reaches from its centre, to keep it off the walls as it drops.
+constexpr float kBagReach = 0.3f;
 }  // namespace
 
 void GarbageManager::TrushBtn() {
@@ -32,6 +34,8 @@ void GarbageManager::TrushBtn() {
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(false);
   if (auto* body = item->Get<Rigidbody>()) body->isKinematic = true;
   Hide(Ui().uiButton.TrushBtn);
+  // The bin cannot be put away with an item on its way in; the button comes back with Cleantrush.
+  Hide(Ui().uiButton.DustbinDeactiveBtn);
   Show(Trush.TrushParent);
 
   const bool firstClean = !garbage->isDestroy;
@@ -68,8 +72,9 @@ void GarbageManager::GenratetrushBage() {
   if (thrownBefore < kItemsPerBag - 1) return;
   counter = 0;
   Hide(Trush.TrushCap);
-  const Object& drop = *Ui().PickObjectPosition;
-  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop.Position(), glm::quat(1, 0, 0, 0));
+  // The bag drops from the carry point, but never beyond a wall the player faces.
+  const glm::vec3 drop = Ui().ReleasePoint(kBagReach);
+  Object& bag = GetWorld().Spawn(*Trush.trushBagPrefab, drop, glm::quat(1, 0, 0, 0));
   if (auto* body = bag.Get<Rigidbody>()) {
     const Object& camera = *Ui().FPSCamera;
     body->AddImpulse(camera.Forward() * kBagImpulse);
@@ -78,6 +83,8 @@ void GarbageManager::GenratetrushBage() {
 }
 
 void GarbageManager::DustinOnOffBtn() {
+  // During a throw the bin is busy; putting it away then would bring it back a second later.
+  if (Trush.IsTrushPick) return;
   if (Trush.DustBin->ActiveSelf()) {
     Hide(Trush.DustBin);
     Hide(Ui().uiButton.DustbinDeactiveBtn);

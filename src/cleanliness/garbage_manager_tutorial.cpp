@@ -7,6 +7,7 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 
@@ -14,7 +15,7 @@ namespace ih {
 
 void GarbageManager::GarageCounter() {
   SettingsStore& store = *GetWorld().Settings();
-  ++Gcounter;
+  Gcounter = SaturatingAdd(Gcounter, 1);
   if (Gcounter < static_cast<int>(GarbagePrefab.size())) {
     store.SetInt(keys::GargbageCounter, Gcounter);
     return;
@@ -25,7 +26,7 @@ void GarbageManager::GarageCounter() {
 }
 
 void GarbageManager::WindowCounter() {
-  ++WCounter;
+  WCounter = SaturatingAdd(WCounter, 1);
   GetWorld().GetLog().Line("WCounter = " + std::to_string(WCounter));
   GetWorld().Settings()->SetInt(keys::WCounter, WCounter);
   if (WCounter >= static_cast<int>(windowPosition.size())) completetutorial();

@@ -14,6 +14,8 @@ constexpr float kEffectSeconds = 1.0f;
 }  // namespace
 
 void GarbageManager::windowBtn() {
+  // A second press while the bar fills would start it again from nothing.
+  if (Isslider) return;
   Object* item = garabageObjects.Get();
   if (!item || item->IsDestroyed() || !item->Has<Garbage>()) return;
   // The sensor keeps rewriting garabageObjects while the player stands among several items,

@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/render/audio_source.h"
@@ -53,14 +54,20 @@ void GameManager::StartNewGame() {
 void GameManager::ContinueGame() {
   Show(FPSPlayer);
   Hide(BuildGate);
-  YourCash = GetWorld().Settings()->GetInt(keys::Cash, 0);
+  const SettingsStore& store = *GetWorld().Settings();
+  // Cash the store holds as anything but a whole number reads as none, as every key of the wrong
+  // type does (only such a key answers each read with the default it is given); the log says so
+  // rather than the cash vanishing silently.
+  if (store.HasKey(keys::Cash) && store.GetInt(keys::Cash, 0) == 0 && store.GetInt(keys::Cash, 1) == 1)
+    GetWorld().GetLog().Line("cash in the store is not a whole number; the game goes on with 0");
+  YourCash = store.GetInt(keys::Cash, 0);
   CashUpdate(YourCash);
   if (GetWorld().Settings()->GetInt(keys::UnlockProtenShop, 0) == 1) Hide(shopObject);
 }
 
 void GameManager::OnStart() {
   ProgressGetValuePrefab();
-  // The ad manager lives only if the menu scene made it; a game scene entered without it shows no ads.
+  // The menu's ad manager survives into this scene; a run that starts here has the scene's own.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
 }
 
@@ -81,11 +88,12 @@ void GameManager::ProgressGetValuePrefab() {
 
 void GameManager::Progress(int point) {
   SettingsStore& store = *GetWorld().Settings();
-  Point += point;
+  // A stored score at the top of the range stays there rather than wrapping round.
+  Point = SaturatingAdd(Point, point);
   store.SetInt(keys::Points, Point);
   // One call raises the level by one at most; what is left over stays for the next call.
   if (Point > kPointsPerLevel) {
-    ++Level;
+    Level = SaturatingAdd(Level, 1);
     Point -= kPointsPerLevel;
     store.SetInt(keys::Points, Point);
     store.SetInt(keys::Level, Level);
@@ -108,7 +116,6 @@ void GameManager::OpenBrandingButtons() {
 
 void GameManager::Fields(FieldVisitor& v) {
   v.Visit("rewardedAdObj", rewardedAdObj);
-  v.Rule(rules::Optional("the in-game rewarded-video panel, which comes with the rewarded ads"));
   v.Visit("gymName", gymName);
   v.Visit("YourCash", YourCash);
   v.Visit("CashText", CashText);
@@ -137,11 +144,8 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("buildingPanel", buildingPanel);
   v.Visit("LoadingCam", LoadingCam);
   v.Visit("sparyPartical", sparyPartical);
-  v.Rule(rules::Optional("the spray cloud of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("SparyObject", SparyObject);
   v.Visit("sprayBottle", sprayBottle);
-  v.Rule(rules::Optional(
-      "the bottle in the player's hand, for the spray bottle and machine repair, which no scene has yet"));
   v.Visit("InventeryStore", InventeryStore);
   v.Visit("AdloadingOBJ", AdloadingOBJ);
   v.Visit("isloadingAd", isloadingAd);
@@ -159,7 +163,6 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Rule(rules::Optional("the purchase point the player last stood at, set at run time"));
   v.Visit("IsSprayPick", IsSprayPick);
   v.Visit("spraysound", spraysound);
-  v.Rule(rules::Optional("the spray sound of the spray bottle and machine repair, which no scene has yet"));
   v.Visit("Level", Level);
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("Point", Point);

@@ -7,6 +7,9 @@
 //   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
 //   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
 //   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
+//   game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
+//                              the overlay timer, ResetAds, Adloading, LoadAdmob
+//   game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
 
 #include <string>
 #include <vector>
@@ -90,22 +93,65 @@ class GameManager : public ComponentOf<GameManager> {
   void ComputerMenuBtn(int index);
   void BuyBuilding();
   void BuildingPanelOff();
+  // Standing at a purchase point: it becomes the one the buy button buys, and the button says
+  // what it costs.
+  void OfferPurchase(Object& point);
+  // What the purchase point sells for; 0 for a point that sells nothing.
+  static int PriceAt(const Object& point);
   void PickUp();
   void DropObject();
   void PlaceShopItem();
   void GarbageRemoveButton();
+  void SparyBottleOffOn();
+  void SprayBtn();
+  void RepairMachine();
+
+  // Where something of this radius held at the carry anchor can be let go: the anchor itself,
+  // or, when a wall stands between the player's eye and the anchor (the anchor reaches 0.9 ahead,
+  // further than the player stands from a wall), the furthest point before the wall, so nothing
+  // dropped lands on the far side of it.
+  glm::vec3 ReleasePoint(float radius);
+  // Whether the game is paused: the pause panel is up and the game's time held.
+  bool Paused() const { return pausedState_.paused; }
+  // The loading overlay. Anything that earns the player an interstitial on a count (the
+  // reception desk's every 22nd arrival, the protein shop's every 17th press) calls
+  // loadadNotification(): the overlay shows for 1.5 s of game time, then one interstitial is
+  // asked for, and the overlay goes when it completes, when none can be shown, or at 4 s.
+  void loadadNotification();
+  void ResetAds();
+  // An interstitial at once, without the overlay (the pause action).
+  void Adloading();
+  void LoadAdmob();
 
   void Fields(FieldVisitor& v) override;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   void StartNewGame();
   void ContinueGame();
   void ShowProgress();
   void OpenBrandingButtons();
+  void Pause();
+  void Resume();
+
+  // What pausing hid, so that resuming gives back only that: a pause during the gym naming or
+  // a wipe keeps the player and the stick as that left them.
+  struct PausedState {
+    bool paused = false;
+    bool playerShown = true;
+    bool joystickShown = true;
+  };
+  PausedState pausedState_;
+  void RequestOverlayAd();
+  bool PlayerHeldElsewhere() const;
+
+  // What putting the overlay up changed, so that taking it down gives back only that.
+  bool overlayHidPlayer_ = false;
+  bool overlayShowedCamera_ = false;
 };
 
 }  // namespace ih

@@ -1,6 +1,5 @@
 #include <cstddef>
 
-#include "ads/ads_manager.h"
 #include "cleanliness/cleanliness_keys.h"
 #include "core/core_keys.h"
 #include "core/game_manager.h"
@@ -20,21 +19,11 @@ constexpr int kBillboardEntry = 2;
 
 void GameManager::UIBtn(int index) {
   switch (index) {
-    case 0:  // pause
-      Show(uiPanel.PausedPanel);
-      Hide(JoyStick);
-      Hide(FPSPlayer);
-      Show(LoadingCam);
-      // The ad manager lives only if the menu scene made it.
-      if (auto* ads = AdsManager::adsManager.Get()) ads->Adloading();
-      GetWorld().GetTime().SetTimeScale(0.0f);
+    case 0:
+      Pause();
       break;
-    case 1:  // resume
-      Show(FPSPlayer);
-      Hide(LoadingCam);
-      Hide(uiPanel.PausedPanel);
-      Show(JoyStick);
-      GetWorld().GetTime().SetTimeScale(1.0f);
+    case 1:
+      Resume();
       break;
     case 2:  // back to the menu; the menu puts the time scale back itself
       GetWorld().LoadScene("MainMenu");
@@ -42,6 +31,30 @@ void GameManager::UIBtn(int index) {
     default:
       break;
   }
+}
+
+void GameManager::Pause() {
+  // The pause button stays on the pause panel's layer; pressing it again must not take the
+  // hidden player for the state to give back.
+  if (pausedState_.paused) return;
+  pausedState_ = {true, FPSPlayer && FPSPlayer->ActiveSelf(), JoyStick && JoyStick->ActiveSelf()};
+  Show(uiPanel.PausedPanel);
+  Hide(JoyStick);
+  Hide(FPSPlayer);
+  Show(LoadingCam);
+  Adloading();
+  GetWorld().GetTime().SetTimeScale(0.0f);
+}
+
+void GameManager::Resume() {
+  // Without a pause to undo, resuming shows the player and the stick, as it always has.
+  const PausedState was = pausedState_.paused ? pausedState_ : PausedState{};
+  pausedState_ = {};
+  SetShown(FPSPlayer, was.playerShown);
+  Hide(LoadingCam);
+  Hide(uiPanel.PausedPanel);
+  SetShown(JoyStick, was.joystickShown);
+  GetWorld().GetTime().SetTimeScale(1.0f);
 }
 
 void GameManager::ShopPanelBtn(int index) {
@@ -57,7 +70,8 @@ void GameManager::computerOnBtn() {
   }
   // The office computer stays locked until the cleaning tutorial is done; the tutorial text
   // already says what is left to clean.
-  if (GetWorld().Settings()->GetInt(keys::TutrialComplete, 0) != 1) {
+  // Any value but 0 means done, as the cleaning tutorial reads it.
+  if (GetWorld().Settings()->GetInt(keys::TutrialComplete, 0) == 0) {
     Show(uiPanel.TutorialPanel);
     return;
   }

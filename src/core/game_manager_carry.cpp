@@ -2,7 +2,9 @@
 // trash bag for the trash container. Picking up takes the object out of physics and fixes it to
 // the carry anchor; dropping hands it back and throws it; the shelf and the container take it.
 //
-// Index: helpers; PickUp; DropObject; PlaceShopItem; GarbageRemoveButton.
+// Index: helpers; PickUp; DropObject; PlaceShopItem; GarbageRemoveButton; ReleasePoint.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "cleanliness/garbage.h"
@@ -10,6 +12,7 @@
 #include "core/item_box.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/object_effects.h"
 #include "stock/protenshop.h"
@@ -60,6 +63,26 @@ void HideShelfPreview(GameManager& gm, const ItemBox& box) {
   if (Object* preview = ShelfPreview(gm, box)) preview->SetActive(false);
 }
 
+// How far the object reaches from its centre along its longest side, from its colliders as they
+// would stand.
+float ReachOf(const Object& object) {
+  float reach = 0.0f;
+  for (const auto& component : object.Components())
+    if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+      const glm::vec3 half =
+          collider->ShapeInWorld().Bounds().max - collider->ShapeInWorld().Bounds().Center();
+      reach = std::max({reach, half.x, half.y, half.z});
+    }
+  return reach;
+}
+
+// Steps along the line from the eye to a release point; fine enough that no wall is stepped over.
+constexpr int kReleaseSteps = 16;
+// The least reach assumed, so even a collider-less object keeps off the wall's face.
+constexpr float kLeastReach = 0.1f;
+// Far enough off the wall that the throw's first physics step does not start inside it.
+constexpr float kWallGap = 0.05f;
+
 // Back to an ordinary object of the scene, where it is now.
 void Release(Object& object) {
   object.SetParent(nullptr, true);
@@ -108,6 +131,7 @@ void GameManager::DropObject() {
   } else {
     Hide(uiPanel.TrushContainerIndication);
   }
+  item->SetPosition(ReleasePoint(ReachOf(*item)));
   Release(*item);
   SetKinematic(*item, false);
   if (auto* body = item->Get<Rigidbody>()) {
@@ -143,6 +167,62 @@ void GameManager::GarbageRemoveButton() {
   GetWorld().Destroy(*item);
   PickUpObject.Reset();
   Hide(uiButton.TrushBinBtn);
+}
+
+// ---- ReleasePoint ----------------------------------------------------------------------------
+
+namespace {
+
+// Where to try to let go when the way ahead is blocked: turned this many degrees from straight
+// ahead, nearest first, so a bag dropped at a wall goes down beside the player, and in a corner
+// behind.
+constexpr float kReleaseTurns[] = {45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
+
+// Whether something of `reach` carried from the eye to `point` meets no solid on the way.
+bool WayClear(PhysicsWorld& physics, glm::vec3 eye, glm::vec3 point, float reach, const Object* player) {
+  for (int step = 1; step <= kReleaseSteps; ++step) {
+    const glm::vec3 at = eye + (point - eye) * (float(step) / float(kReleaseSteps));
+    if (physics.OverlapsSolid(WorldShape::Sphere(at, reach), player)) return false;
+  }
+  return true;
+}
+
+// Whether it would start inside the player's own body, which would push it onto their head.
+bool InsidePlayer(const Object& player, glm::vec3 point, float reach) {
+  for (const auto& component : player.Components())
+    if (const auto* body = dynamic_cast<const Collider*>(component.get());
+        body && !body->isTrigger && body->TakesPart() &&
+        Overlaps(body->ShapeInWorld(), WorldShape::Sphere(point, reach)))
+      return true;
+  return false;
+}
+
+glm::vec3 Turned(glm::vec3 flat, float degrees) {
+  const float radians = glm::radians(degrees);
+  return {flat.x * std::cos(radians) + flat.z * std::sin(radians), 0.0f,
+          -flat.x * std::sin(radians) + flat.z * std::cos(radians)};
+}
+
+}  // namespace
+
+glm::vec3 GameManager::ReleasePoint(float radius) {
+  const Object& player = *FPSPlayer;
+  const glm::vec3 held = PickObjectPosition->Position();
+  // From the eye, which stands inside the player's own body and so never inside a wall.
+  const glm::vec3 eye = FPSCamera->Position();
+  const float reach = std::max(radius, kLeastReach) + kWallGap;
+  PhysicsWorld& physics = GetWorld().Physics();
+  if (WayClear(physics, eye, held, reach, &player) && !InsidePlayer(player, held, reach)) return held;
+  // Around the player at the anchor's height and distance, wherever the way is clear.
+  glm::vec3 ahead = held - player.Position();
+  ahead.y = 0.0f;
+  if (glm::length(ahead) < 1e-4f) return eye;
+  for (float turn : kReleaseTurns) {
+    const glm::vec3 point =
+        player.Position() + Turned(ahead, turn) + glm::vec3(0.0f, held.y - player.Position().y, 0.0f);
+    if (WayClear(physics, eye, point, reach, &player) && !InsidePlayer(player, point, reach)) return point;
+  }
+  return eye;
 }
 
 }  // namespace ih

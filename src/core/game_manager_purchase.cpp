@@ -1,5 +1,6 @@
 // The gym's two purchases at their purchase points: the gate, which opens the gym and turns a
 // new game into a saved one, and the protein shop. Also the building panel's closing button.
+#include <string>
 #include <string_view>
 
 #include "ads/ads_manager.h"
@@ -7,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "decoration/gym_name.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 
@@ -14,6 +16,8 @@ namespace ih {
 
 namespace {
 
+// The Buy button's term when it shows the price in its "{0}".
+constexpr const char* kBuyForPrice = "Buy for price";
 // The gate takes this much and is sold only to a player holding strictly more.
 constexpr int kGatePrice = 3000;
 // The protein shop opens at this level, needs this much on hand and takes less than that.
@@ -32,7 +36,7 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
 }
 
 void TakeCash(GameManager& gm, int amount) {
-  gm.YourCash -= amount;
+  gm.YourCash = SaturatingAdd(gm.YourCash, -amount);
   gm.CashUpdate(gm.YourCash);
 }
 
@@ -52,7 +56,7 @@ void BuyGate(GameManager& gm) {
   Show(gm.BlackImage);
   Show(gm.buildingPanel);
   // Opening the gym is worth a whole level by itself, and its points may add another.
-  ++gm.Level;
+  gm.Level = SaturatingAdd(gm.Level, 1);
   store.SetInt(keys::Level, gm.Level);
   gm.Progress(kPurchasePoints);
 }
@@ -75,11 +79,31 @@ void BuyProteinShop(GameManager& gm) {
   // The ad manager lives only if the menu scene made it.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   ShowTutorialMessage(gm, kShopOpenedTerm);
-  // The customer manager sends the protein shop's first customer on its way here once
-  // customers exist; after a restart the protein shop does it at its own start.
+  // The protein shop's first customer (CustomerManager::ProtenCustomer) is sent from here once
+  // the protein shop serves its customers: until then one would stand at the bar for good, with
+  // nobody to sell to it. After a restart the protein shop sends it at its own start.
 }
 
 }  // namespace
+
+int GameManager::PriceAt(const Object& point) {
+  const Identifier* identity = point.Get<Identifier>();
+  if (!identity) return 0;
+  if (identity->ObjectName == names::Gate) return kGatePrice;
+  if (identity->ObjectName == names::Shop) return kShopPrice;
+  return 0;
+}
+
+void GameManager::OfferPurchase(Object& point) {
+  Show(uiButton.BuyBtn);
+  BuildObject = &point;
+  Button* button = uiButton.BuyBtn ? uiButton.BuyBtn->Get<Button>() : nullptr;
+  if (!button) return;
+  const int price = PriceAt(point);
+  button->label = price > 0 ? kBuyForPrice : "Buy";
+  button->labelValues.clear();
+  if (price > 0) button->labelValues.push_back(std::to_string(price));
+}
 
 void GameManager::BuyBuilding() {
   const Object* point = BuildObject.Get();

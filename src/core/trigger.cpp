@@ -1,7 +1,8 @@
 // Index: conditions; start; stay handler (interactables, garbage, walls, machines);
-// exit handler.
+// exit handler; hiding the player; lights and targets.
 #include "core/trigger.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "cleanliness/garbage.h"
@@ -10,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "customers/exercise_machine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/object_effects.h"
 #include "stock/protenshop.h"
@@ -26,6 +28,19 @@ void SwitchHighlight(Object& object, bool on) {
 }
 void SwitchOutline(Object& object, bool on) {
   if (auto* outline = object.Get<Outline>()) outline->SetOn(on);
+}
+
+bool WipeRunning() {
+  return GarbageManager::GM->Isslider;
+}
+
+// The first collider of the object that takes part: what the sensor overlaps it by.
+const Collider* ColliderOf(const Object& object) {
+  for (const auto& component : object.Components())
+    if (const auto* collider = dynamic_cast<const Collider*>(component.get());
+        collider && collider->TakesPart())
+      return collider;
+  return nullptr;
 }
 
 // The dustbin stands out while a loose item is on its way in; boxes and bags wait meanwhile.
@@ -71,7 +86,7 @@ void trigger::OnTriggerStay(Collider& other) {
     if (const auto* identity = object.Get<Identifier>()) StayAtInteractable(*gm, object, *identity);
   } else if (tag == tags::Garbage) {
     // Garbage lights up whatever the player can do with it right now.
-    SwitchHighlight(object, true);
+    Light(object, true);
     if (const auto* garbage = object.Get<Garbage>()) StayAtGarbage(*gm, object, *garbage);
   } else if (tag == tags::Wall) {
     StayAtWall(*gm, object);
@@ -86,31 +101,32 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
   const std::string_view name = identity.ObjectName;
   UIButton& buttons = gm.uiButton;
   if (name == names::Computer) {
-    SwitchHighlight(other, true);
+    Light(other, true);
     Show(buttons.Computerbtn);
     gm.computerIndex = identity.garbageIndex;
     if (gm.computerIndex == kShopCounterComputer && ProteinCustomerWaits(gm))
       Show(buttons.ProtenCustomerButton);
   } else if (name == names::Gate || name == names::Shop) {
-    Show(buttons.BuyBtn);
-    gm.BuildObject = &other;
+    gm.OfferPurchase(other);
   } else if (name == names::Shelf) {
     if (!OfferedBoxIsStock(gm)) return;
     Show(buttons.ObjectPlaceButton);
     Hide(buttons.DropBtn);
   } else if (name == names::Spray) {
-    SwitchHighlight(other, true);
-    if (!gm.IsPickup && !gm.IsSprayPick) Show(buttons.sprayBottleBtn);
+    Light(other, true);
+    // With the bottle in hand the same button puts it back, so it is offered then too: a player
+    // who walked off with the bottle can always return it here.
+    if (!gm.IsPickup) Show(buttons.sprayBottleBtn);
   } else if (name == names::AdvertiseBoard) {
     Show(buttons.BoardBannerApplyBtn);
     // The paint inventory takes this board as the target of its advert once it exists.
   } else if (name == names::TrushBin) {
     if (!gm.IsPickup) return;
-    SwitchHighlight(other, true);
+    Light(other, true);
     Show(buttons.TrushBinBtn);
   } else if (name == names::Box) {
-    if (gm.IsPickup || DustbinOut() || gm.IsSprayPick) return;
-    SwitchHighlight(other, true);
+    if (gm.IsPickup || DustbinOut() || gm.IsSprayPick || KeepsTarget(gm.PickUpObject.Get(), other)) return;
+    Light(other, true);
     Show(buttons.PickUpBtn);
     gm.PickUpObject = &other;
   }
@@ -120,14 +136,17 @@ void trigger::StayAtGarbage(GameManager& gm, Object& other, const Garbage& garba
   UIButton& buttons = gm.uiButton;
   GarbageManager& cleaning = *GarbageManager::GM;
   if (garbage.IsTrushBag) {
-    if (DustbinOut() || gm.IsPickup || gm.IsSprayPick) return;
+    if (DustbinOut() || gm.IsPickup || gm.IsSprayPick || KeepsTarget(gm.PickUpObject.Get(), other)) return;
     gm.PickUpObject = &other;
     Show(buttons.PickUpBtn);
   } else if (garbage.Window) {
+    // While a wipe runs its button stays down, so a second press cannot start it again.
+    if (WipeRunning() || KeepsTarget(cleaning.garabageObjects.Get(), other)) return;
     Show(buttons.WindowBtn);
     cleaning.garabageObjects = &other;
   } else {
     if (gm.IsPickup || gm.IsSprayPick || ThrowInProgress()) return;
+    if (KeepsTarget(cleaning.Trush.trushObject.Get(), other)) return;
     cleaning.Trush.trushObject = &other;
     Show(buttons.TrushBtn);
   }
@@ -135,7 +154,7 @@ void trigger::StayAtGarbage(GameManager& gm, Object& other, const Garbage& garba
 
 void trigger::StayAtWall(GameManager& gm, Object& other) {
   if (gm.IsPickup) return;
-  SwitchOutline(other, true);
+  OutlineWall(other, true);
   Show(gm.uiButton.PaintButton);
   // The paint inventory takes this wall as the one to paint once it exists.
 }
@@ -143,8 +162,10 @@ void trigger::StayAtWall(GameManager& gm, Object& other) {
 void trigger::StayAtMachine(GameManager& gm, Object& other) {
   // The spray works on any machine next to the player, damaged or not.
   gm.CustomerObject = &other;
-  // Once exercise machines exist, a damaged one is remembered in MachineObjects here and
-  // offers the repair button.
+  const auto* machine = other.Get<ExerciseMachine>();
+  if (!machine || !machine->IsDamage) return;
+  gm.MachineObjects = &other;
+  Show(gm.uiButton.RepairButton);
 }
 
 // ---- Exit handler ----------------------------------------------------------------------------
@@ -152,7 +173,7 @@ void trigger::StayAtMachine(GameManager& gm, Object& other) {
 void trigger::OnTriggerExit(Collider& other) {
   GameManager* gm = _UIManger.Get();
   Object& object = other.GetObject();
-  SwitchHighlight(object, false);
+  Light(object, false);
   const std::string_view tag = object.tag;
   if (tag == tags::Trigger) {
     if (const auto* identity = object.Get<Identifier>()) LeaveInteractable(*gm, object, *identity);
@@ -177,13 +198,13 @@ void trigger::LeaveInteractable(GameManager& gm, Object& other, const Identifier
   } else if (name == names::Gate || name == names::Shop) {
     Hide(buttons.BuyBtn);
   } else if (name == names::Spray) {
-    SwitchHighlight(other, false);
+    Light(other, false);
     Hide(buttons.sprayBottleBtn);
   } else if (name == names::AdvertiseBoard) {
     Hide(buttons.BoardBannerApplyBtn);
     // The paint inventory forgets its advert target here once it exists.
   } else if (name == names::TrushBin) {
-    SwitchHighlight(other, false);
+    Light(other, false);
     Hide(buttons.TrushBinBtn);
   } else if (name == names::Shelf) {
     if (!OfferedBoxIsStock(gm)) return;
@@ -191,7 +212,7 @@ void trigger::LeaveInteractable(GameManager& gm, Object& other, const Identifier
     // A box that was only offered, never picked up, leaves nothing to drop.
     if (gm.IsPickup) Show(buttons.DropBtn);
   } else if (name == names::Box) {
-    SwitchHighlight(other, false);
+    Light(other, false);
     Hide(buttons.PickUpBtn);
   }
 }
@@ -209,7 +230,55 @@ void trigger::LeaveGarbage(GameManager& gm, const Garbage& garbage) {
 
 void trigger::LeaveWall(GameManager& gm, Object& other) {
   Hide(gm.uiButton.PaintButton);
-  SwitchOutline(other, false);
+  OutlineWall(other, false);
+}
+
+// ---- Hiding the player -----------------------------------------------------------------------
+
+void trigger::OnDisable() {
+  // Every light the sensor switched on goes off with it, whatever the scene is doing.
+  for (const Ref<Object>& kept : lit_)
+    if (Object* object = kept.Get()) {
+      SwitchHighlight(*object, false);
+      SwitchOutline(*object, false);
+    }
+  lit_.clear();
+  GameManager* gm = _UIManger.Get();
+  // A scene being left takes its buttons with it; there is nothing to hide.
+  if (!gm || gm->GetObject().IsDestroyed() || GetObject().IsDestroyed()) return;
+  UIButton& buttons = gm->uiButton;
+  // Standing at the shelf swapped the drop button for the place button; the exit swaps it back.
+  const bool atShelf = buttons.ObjectPlaceButton && buttons.ObjectPlaceButton->ActiveSelf();
+  for (const Ref<Object>* shown :
+       {&buttons.Computerbtn, &buttons.ProtenCustomerButton, &buttons.BuyBtn, &buttons.ObjectPlaceButton,
+        &buttons.sprayBottleBtn, &buttons.BoardBannerApplyBtn, &buttons.TrushBinBtn, &buttons.PickUpBtn,
+        &buttons.WindowBtn, &buttons.TrushBtn, &buttons.PaintButton, &buttons.RepairButton})
+    Hide(*shown);
+  if (atShelf && gm->IsPickup) Show(buttons.DropBtn);
+  gm->CustomerObject.Reset();
+}
+
+// ---- Lights and targets ----------------------------------------------------------------------
+
+void trigger::Light(Object& object, bool on) {
+  SwitchHighlight(object, on);
+  if (on && std::find(lit_.begin(), lit_.end(), &object) == lit_.end()) lit_.emplace_back(&object);
+  if (!on) std::erase_if(lit_, [&object](const Ref<Object>& kept) { return !kept || kept == &object; });
+}
+
+void trigger::OutlineWall(Object& object, bool on) {
+  SwitchOutline(object, on);
+  if (on && std::find(lit_.begin(), lit_.end(), &object) == lit_.end()) lit_.emplace_back(&object);
+  if (!on) std::erase_if(lit_, [&object](const Ref<Object>& kept) { return !kept || kept == &object; });
+}
+
+bool trigger::KeepsTarget(const Object* current, const Object& candidate) const {
+  if (!current || current == &candidate || current->IsDestroyed() || !current->ActiveInScene()) return false;
+  const Collider* sensor = ColliderOf(GetObject());
+  const Collider* held = ColliderOf(*current);
+  if (!sensor || !held || !Overlaps(sensor->ShapeInWorld(), held->ShapeInWorld())) return false;
+  const glm::vec3 here = GetObject().Position();
+  return glm::distance(here, current->Position()) <= glm::distance(here, candidate.Position());
 }
 
 }  // namespace ih

@@ -5,9 +5,15 @@
 // remembers what that button acts on and switches the object's highlight. When the overlap ends
 // it hides that button again.
 //
-// The sensor keeps no state of its own: the buttons and targets it sets are rebuilt from the
-// overlaps at every physics step, so a button hidden by an operation comes back at the next step
-// while its conditions still hold.
+// The buttons and targets the sensor sets are rebuilt from the overlaps at every physics step,
+// so a button hidden by an operation comes back at the next step while its conditions still
+// hold. Where several things of one kind are in reach, the nearest is the target.
+//
+// Hiding the player (pause, the naming flight, the billboard view) ends its overlaps without an
+// exit report, so the sensor takes its buttons and highlights down itself when it is switched
+// off; shown again, the next physics step reports what it overlaps afresh.
+
+#include <vector>
 
 #include "platform/core/object.h"
 
@@ -28,6 +34,7 @@ class trigger : public ComponentOf<trigger> {
   void OnStart() override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  void OnDisable() override;
 
  private:
   // Standing next to something, by the other object's tag.
@@ -39,6 +46,14 @@ class trigger : public ComponentOf<trigger> {
   void LeaveInteractable(GameManager& gm, Object& other, const Identifier& identity);
   void LeaveGarbage(GameManager& gm, const Garbage& garbage);
   void LeaveWall(GameManager& gm, Object& other);
+
+  // Lighting up what is in reach, remembered so that hiding the player can switch it off.
+  void Light(Object& object, bool on);
+  void OutlineWall(Object& object, bool on);
+  // Whether `current` should stay the target over `candidate`: still in reach and nearer.
+  bool KeepsTarget(const Object* current, const Object& candidate) const;
+
+  std::vector<Ref<Object>> lit_;
 };
 
 }  // namespace ih

@@ -77,6 +77,10 @@ glm::ivec2 DesktopApp::WindowSize() const {
   return parts_->window->Size();
 }
 
+UiGeometry DesktopApp::UiGeometryNow() const {
+  return parts_->ui.Geometry(*game_.world, *game_.ads, WindowSize());
+}
+
 RenderStats DesktopApp::SceneStats() const {
   return parts_->scene->Stats();
 }
@@ -126,7 +130,8 @@ InputScreen DesktopApp::Screen() {
   if (!game_.ads->IsShowing()) {
     if (!parts_->joystick) parts_->joystick = Ref<Object>(FindShownWithLook(world, kJoystickLook));
     Object* stick = parts_->joystick.Get();
-    if (stick && stick->ActiveInScene()) screen.press.joystick = LayoutRect(*stick, window, UiScale(window));
+    if (stick && stick->ActiveInScene())
+      screen.press.joystick = LayoutRect(*stick, parts_->ui.Geometry(world, *game_.ads, window));
   }
   screen.press.coversUi = [this, &world, window](glm::vec2 point) {
     return parts_->ui.Covers(world, *game_.ads, point, window);
@@ -204,6 +209,10 @@ void DesktopApp::FollowAppRequests() {
   const std::vector<std::string>& urls = app.OpenedUrls();
   for (; urlsFollowed_ < urls.size(); ++urlsFollowed_)
     if (options_.openLinks) SDL_OpenURL(urls[urlsFollowed_].c_str());
+  if (app.SoundVolume() != soundVolume_) {
+    soundVolume_ = app.SoundVolume();
+    if (parts_->audio) parts_->audio->SetMasterVolume(soundVolume_);
+  }
   if (app.SleepTimeout() != sleepTimeout_) {
     sleepTimeout_ = app.SleepTimeout();
     if (*sleepTimeout_ == AppServices::kNeverSleep) {

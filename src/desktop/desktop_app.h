@@ -14,6 +14,7 @@
 
 #include "desktop/render/render_stats.h"
 #include "desktop/screenshot.h"
+#include "desktop/ui/screen_layout.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
 #include "platform/input/frame_input.h"
@@ -63,6 +64,8 @@ class DesktopApp {
   const RgbaImage& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
+  // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
+  UiGeometry UiGeometryNow() const;
   // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
   RenderStats SceneStats() const;
   RenderStats UiStats() const;
@@ -92,6 +95,7 @@ class DesktopApp {
   RgbaImage captured_;
   std::size_t urlsFollowed_ = 0;
   std::optional<int> sleepTimeout_;  // as last told to SDL
+  float soundVolume_ = 1.0f;         // as last told to the audio device
   std::function<void(World&)> presentObserver_;
 };
 

@@ -1,5 +1,7 @@
 #include "desktop/gl_window.h"
 
+#include "desktop/window_fit.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,6 +17,17 @@ bool SetContextAttributes() {
          SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24) == 0 && SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8) == 0;
+}
+
+// On a display, the window fits the part of it windows may use; off screen, where there is no
+// display to fit, the picture has the size asked for.
+WindowRect Placement(const WindowOptions& options) {
+  const glm::ivec2 requested{options.width, options.height};
+  if (options.offscreen) return {{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)}, requested};
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return {{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)}, requested};
+  return FitWindow(requested, {{usable.x, usable.y}, {usable.w, usable.h}});
 }
 
 }  // namespace
@@ -51,8 +64,9 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowOptions& options, std::st
   // No high-density flag: the framebuffer then has the window's size, so the UI, the pointer
   // and the renderer all count the same pixels.
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+  const WindowRect placed = Placement(options);
+  window->window_ = SDL_CreateWindow(options.title.c_str(), placed.position.x, placed.position.y,
+                                     placed.size.x, placed.size.y, flags);
   if (!window->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/core_keys.h"
 #include "core/ui_button.h"
+#include "menu/player_preferences.h"
 #include "platform/app/app_services.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -50,11 +51,15 @@ void MenuManager::ClickBtn(int index) {
 
 void MenuManager::StartNewGame() {
   // The load is only requested here and takes effect after this frame, so the game scene is
-  // created from a store that already holds nothing but the new game's cash.
+  // created from a store that already holds nothing but the new game's cash and the player's
+  // preferences. The preferences (language, volume, look, UI scale) are the player's, not the
+  // old game's, so they survive the clearing.
   Show(LoadingPanels);
   GetWorld().LoadScene("GamePlay");
   SettingsStore& store = *GetWorld().Settings();
+  const PreferenceSnapshot preferences = TakePreferences(store);
   store.DeleteAll();
+  RestorePreferences(store, preferences);
   store.SetInt(keys::Cash, kNewGameCash);
 }
 

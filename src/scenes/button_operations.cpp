@@ -1,10 +1,17 @@
 #include "scenes/button_operations.h"
 
+#include "ads/ads_manager.h"
+#include "ads/game_play_reward.h"
+#include "ads/store_manager.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/ui_manger.h"
+#include "customers/membership_controller.h"
 #include "decoration/gym_name.h"
+#include "menu/languagechange.h"
 #include "menu/menu_manager.h"
+#include "menu/settings_panel.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -18,9 +25,19 @@ ButtonOperations::ButtonOperations() {
   Add("GameManager.PickUp", &GameManager::PickUp);
   Add("GameManager.DropObject", &GameManager::DropObject);
   Add("GameManager.GarbageRemoveButton", &GameManager::GarbageRemoveButton);
+  Add("GameManager.SparyBottleOffOn", &GameManager::SparyBottleOffOn);
+  Add("GameManager.SprayBtn", &GameManager::SprayBtn);
+  Add("GameManager.RepairMachine", &GameManager::RepairMachine);
   Add("GarbageManager.windowBtn", &GarbageManager::windowBtn);
   Add("GarbageManager.TrushBtn", &GarbageManager::TrushBtn);
   Add("GarbageManager.DustinOnOffBtn", &GarbageManager::DustinOnOffBtn);
+  Add("ShopSystem.Itembtn", &ShopSystem::Itembtn);
+  Add("ShopSystem.up", &ShopSystem::up);
+  Add("ShopSystem.Down", &ShopSystem::Down);
+  Add("ShopSystem.Buy_Confrim", &ShopSystem::Buy_Confrim);
+  Add("MemberShipController.SaveButton", &MemberShipController::SaveButton);
+  Add("MemberShipController.HireStaff", &MemberShipController::HireStaff);
+  Add("MemberShipController.StaffFire", &MemberShipController::StaffFire);
   Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);
   Add("UIManger.computerOnBtn", &UIManger::computerOnBtn);
   Add("UIManger.ComputerMenuBtn", &UIManger::ComputerMenuBtn);
@@ -32,6 +49,24 @@ ButtonOperations::ButtonOperations() {
   Add("GymName.upBtn", &GymName::upBtn);
   Add("GymName.DownBtn", &GymName::DownBtn);
   Add("GymName.saveEverthingBtn", &GymName::saveEverthingBtn);
+  Add("GameManager.LoadAdmob", &GameManager::LoadAdmob);
+  Add("GameManager.loadadNotification", &GameManager::loadadNotification);
+  Add("GameManager.ResetAds", &GameManager::ResetAds);
+  Add("GameManager.Adloading", &GameManager::Adloading);
+  Add("AdsManager.ShowISAds", &AdsManager::ShowISAds);
+  Add("AdsManager.LoadAdmobIS", &AdsManager::LoadAdmobIS);
+  Add("AdsManager.ShowBannerAd", &AdsManager::ShowBannerAd);
+  Add("AdsManager.HideBannerAd", &AdsManager::HideBannerAd);
+  Add("GamePlayReward.ShowRewardedAd", &GamePlayReward::ShowRewardedAd);
+  Add("GamePlayReward.FailTowShowReward", &GamePlayReward::FailTowShowReward);
+  Add("StoreManager.ShowRewardedAd", &StoreManager::ShowRewardedAd);
+  Add("StoreManager.FailTowShowReward", &StoreManager::FailTowShowReward);
+  Add("Languagechange.EngBtn", &Languagechange::EngBtn);
+  Add("Languagechange.PurBtn", &Languagechange::PurBtn);
+  Add("Languagechange.SaveBtn", &Languagechange::SaveBtn);
+  Add("SettingsPanel.VolumeBtn", &SettingsPanel::VolumeBtn);
+  Add("SettingsPanel.SensitivityBtn", &SettingsPanel::SensitivityBtn);
+  Add("SettingsPanel.UiScaleBtn", &SettingsPanel::UiScaleBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

@@ -6,7 +6,9 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
+#include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
+#include "scenes/store_check.h"
 
 namespace ih {
 
@@ -52,12 +54,25 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
     world.SetAssets(catalogue);
     SceneLoader loader(Kit().components, Kit().operations, assetsDir, catalogue);
     if (!loader.Load(world, file, error)) return false;
+    // What no single field can say: routes checked against the volumes they must pass.
+    if (std::string fault = CheckCustomerRoutes(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
+    if (std::string fault = CheckEquipmentStores(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
     BindMaterials(world, world.Materials());
     return true;
   };
 }
 
 }  // namespace
+
+const ButtonOperations& GameButtonOperations() {
+  return Kit().operations;
+}
 
 std::filesystem::path DefaultAssetsDirectory() {
   if (const char* overridden = std::getenv("IRONHALL_ASSETS"); overridden && *overridden) return overridden;

@@ -7,10 +7,14 @@
 #include <filesystem>
 
 #include "platform/core/world.h"
+#include "scenes/button_operations.h"
 
 namespace ih {
 
 void RegisterGameScenes(World& world, const std::filesystem::path& assetsDir);
+
+// The operations scene data binds to buttons, for tools that run one the way a click would.
+const ButtonOperations& GameButtonOperations();
 
 // The folder the build was made from, unless IRONHALL_ASSETS points elsewhere.
 std::filesystem::path DefaultAssetsDirectory();

@@ -53,6 +53,10 @@ bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) 
   } catch (const json::exception& e) {
     error = path.string() + ": not valid JSON: " + e.what();
     return false;
+  } catch (const std::ios_base::failure& e) {
+    // A folder opens like a file and fails only at its first read.
+    error = path.string() + ": cannot be read: " + e.what();
+    return false;
   }
   if (!out.is_object()) {
     error = path.string() + ": expected an object with \"objects\"";

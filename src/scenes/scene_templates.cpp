@@ -259,7 +259,11 @@ bool TemplateExpander::MergeFields(json& component, const json& change,
                                    const std::vector<FieldDescription>& fields, const Place& at,
                                    const std::string& path) {
   const bool top = path.find('.') == std::string::npos;
-  for (const auto& [key, value] : change.items()) {
+  for (const auto& item : change.items()) {
+    // Named copies, not structured bindings: a lambda below captures the key, and clang's
+    // C++20 does not capture bindings.
+    const std::string& key = item.key();
+    const json& value = item.value();
     const std::string field = path + "." + key;
     if (top && key == "type") return Fail(at, "override " + field + ": a component's type cannot change");
     if (top && key == "onClick" && component.value("type", "") == "Button") {

@@ -9,6 +9,7 @@
 
 #include "app/exit_codes.h"
 #include "app/temp_dir.h"
+#include "platform/settings/sqlite_settings_store.h"
 
 namespace ih::app_test {
 namespace {
@@ -91,6 +92,80 @@ TEST(RunApp, AStoreThatCannotOpenExitsTwoAndKeepsTheFile) {
     kept = kept || bytes.str() == notAStore;
   }
   EXPECT_TRUE(kept);
+}
+
+// What a run printed on standard error and what it put in front of the player.
+struct ShownRun {
+  int code = -1;
+  std::string err;
+  std::vector<std::string> shown;
+};
+
+ShownRun RunShowing(std::vector<std::string> args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  ShownRun run;
+  run.code = RunApp(views, out, err, [&run](const std::string& text) { run.shown.push_back(text); });
+  run.err = err.str();
+  return run;
+}
+
+std::string WithoutLastNewline(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A player who starts the game from a launcher sees no terminal: a failure to start playing in
+// a window is put in front of them too, in the terminal's words, with the same exit code.
+TEST(RunApp, AFailureToStartWindowPlayIsShownInTheTerminalsWords) {
+  TempDir temp;
+  const auto damaged = temp.Path() / "damaged";
+  std::filesystem::create_directories(damaged);
+  Write(damaged / "settings.db", "these are somebody's notes, not a settings store\n");
+  const auto file = temp.Path() / "a-file";
+  Write(file, "not a folder");
+  const auto held = temp.Path() / "held";
+  std::string error;
+  const auto running = SqliteSettingsStore::Open(held, error);  // another copy of the game
+  ASSERT_TRUE(running) << error;
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a damaged store", {"--data-dir", damaged.string()}, "settings.db"},
+      {"a data directory that is a file", {"--data-dir", file.string()}, "a-file"},
+      {"a store another copy holds", {"--data-dir", held.string()}, "settings.db"},
+      {"an empty data directory", {"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ShownRun run = RunShowing(c.args);
+    EXPECT_EQ(run.code, kExitUnreadable);
+    ASSERT_EQ(run.shown.size(), 1u) << run.err;
+    EXPECT_EQ(WithoutLastNewline(run.shown[0]), WithoutLastNewline(run.err));
+    EXPECT_NE(run.shown[0].find(c.says), std::string::npos) << run.shown[0];
+  }
+}
+
+TEST(RunApp, HeadlessRunsAndPicturesPrintTheirFailuresOnly) {
+  TempDir temp;
+  const auto file = temp.Path() / "a-file";
+  Write(file, "not a folder");
+  const auto script = temp.Path() / "ok.ihs";
+  Write(script, "frames 1\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--headless", "--script", script.string(), "--data-dir", file.string()},
+           {"--headless", "--script", script.string(), "--data-dir", ""},
+           {"--screenshot", (temp.Path() / "x.png").string(), "--data-dir", file.string(), "--offscreen"}}) {
+    const ShownRun run = RunShowing(args);
+    EXPECT_EQ(run.code, kExitUnreadable);
+    EXPECT_TRUE(run.shown.empty()) << run.shown.front();
+    EXPECT_NE(run.err.find("ironhall: "), std::string::npos);
+  }
 }
 
 TEST(RunApp, TheDemoScriptPlaysThrough) {

@@ -108,6 +108,8 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
       {{"--offscreen", "--offscreen"}, "--offscreen is given twice"},
       {{"--seed"}, "--seed needs a value"},
       {{"--data-dir", "--seed", "1"}, "--data-dir needs a value"},
+      {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
+      {{"--headless", "--script", "s", "--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
       {{"--seed", "-1"}, "--seed takes a whole number"},
       {{"--seed", "4294967296"}, "--seed takes a whole number"},
       {{"--seed", "12abc"}, "--seed takes a whole number"},

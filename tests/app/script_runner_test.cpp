@@ -201,6 +201,45 @@ TEST_F(ScriptRunnerTest, AdsCommandSetsWhatTheNetworkDoes) {
   EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
 }
 
+TEST_F(ScriptRunnerTest, RestartStartsTheAppAgainOnTheSameStoreAndKeepsTheLog) {
+  const RunResult result = Play(
+      "set kept int 7\n"
+      "press Btn\n"
+      "restart\n"
+      "expect scene Fixture\n"
+      "expect key kept = 7\n"
+      "expect log \"clicked\"\n");
+  EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
+  EXPECT_EQ(GetWorld().GetTime().FrameCount(), 1) << "the restarted app ran its first frame only";
+}
+
+TEST_F(ScriptRunnerTest, RestartWithALocaleGivesTheFirstRunThatLanguage) {
+  const RunResult result = Play(
+      "expect text Message = \"Loading...\"\n"
+      "restart pt_BR.UTF-8\n"
+      "expect text Message = \"Carregando...\"\n");
+  EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
+}
+
+TEST_F(ScriptRunnerTest, RestartEndsAnAdOnScreen) {
+  const RunResult result = Play(
+      "press AdBtn\n"
+      "restart\n"
+      "press Btn\n");
+  EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
+  EXPECT_FALSE(session_->Ads().IsInitialized());
+}
+
+TEST_F(ScriptRunnerTest, CallRunsAButtonOperationOnTheObjectInTheNextFrame) {
+  EXPECT_EQ(Play("call Btn GameManager.UIBtn 0\n").message, "\"Btn\" cannot run \"GameManager.UIBtn\"");
+  EXPECT_EQ(Play("call Nothing Object.Hide\n").message, "no object named \"Nothing\" in the scene");
+  EXPECT_NE(Play("call Btn Btn.Frobnicate\n").message.find("no operation"), std::string::npos);
+  const long long before = GetWorld().GetTime().FrameCount();
+  const RunResult hidden = Play("call Label Object.Hide\nexpect hidden Label\n");
+  EXPECT_EQ(hidden.exitCode, kExitPassed) << hidden.line << ": " << hidden.message;
+  EXPECT_EQ(GetWorld().GetTime().FrameCount(), before + 1);
+}
+
 TEST_F(ScriptRunnerTest, DumpPrintsTheObjectAndItsFields) {
   ASSERT_EQ(Play("dump LockedBtn\ndump Spot").exitCode, kExitPassed);
   const std::string printed = Printed();

@@ -89,6 +89,25 @@ struct BadLine {
   const char* reason;
 };
 
+TEST(ScriptParse, ReadsRestartAndCall) {
+  const Script script = ParseOk(
+      "restart\n"
+      "restart pt_BR.UTF-8\n"
+      "call GameManager GameManager.loadadNotification\n"
+      "call SettingPanel SettingsPanel.VolumeBtn -1\n");
+  const auto& c = script.commands;
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0].kind, CommandKind::Restart);
+  EXPECT_EQ(c[0].name, "");
+  EXPECT_EQ(c[1].name, "pt_BR.UTF-8");
+  EXPECT_EQ(c[2].kind, CommandKind::Call);
+  EXPECT_EQ(c[2].name, "GameManager");
+  EXPECT_EQ(c[2].expected, "GameManager.loadadNotification");
+  EXPECT_EQ(c[2].number, 0);
+  EXPECT_EQ(c[3].number, -1);
+  EXPECT_FALSE(c[3].IsExpect());
+}
+
 TEST(ScriptParse, RejectsBadLinesWithTheirNumber) {
   const BadLine cases[] = {
       {"frobnicate", "unknown command \"frobnicate\""},
@@ -122,6 +141,11 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber) {
       {"expect count Crate = -1", "whole number"},
       {"type F \"open", "not closed"},
       {"press \xC3\x28", "not valid UTF-8"},
+      {"restart C", "not a locale"},
+      {"restart pt_BR now", "expected: restart"},
+      {"call GameManager", "expected: call NAME"},
+      {"call GameManager loadadNotification", "Component.Operation"},
+      {"call GameManager GameManager.UIBtn x", "32-bit"},
   };
   for (const BadLine& c : cases) {
     Script script;

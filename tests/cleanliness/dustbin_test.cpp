@@ -88,6 +88,26 @@ TEST_F(DustbinTest, ASecondPressDuringAThrowCountsNothing) {
   EXPECT_EQ(gm->Point, pointsBefore + 1);
 }
 
+// Putting the bin away while an item is on its way in would bring the bin and its button back a
+// second later, and a second press would then take the bin out again.
+TEST_F(DustbinTest, TheBinCannotBePutAwayDuringAThrow) {
+  Start();
+  Throw(*StartingGarbage()[0]);
+  ASSERT_TRUE(dustbinBtn->ActiveSelf());
+  cleaner->Trush.trushObject = &StartingGarbage()[0]->GetObject();
+  cleaner->TrushBtn();
+  EXPECT_FALSE(dustbinBtn->ActiveSelf()) << "the button waits for the throw to end";
+  cleaner->DustinOnOffBtn();
+  EXPECT_TRUE(dustBin->ActiveSelf());
+  Frames(*world, kThrowFrames);
+  EXPECT_TRUE(dustbinBtn->ActiveSelf());
+  cleaner->DustinOnOffBtn();
+  EXPECT_FALSE(dustBin->ActiveSelf());
+  EXPECT_FALSE(dustbinBtn->ActiveSelf());
+  Frames(*world, kThrowFrames);
+  EXPECT_FALSE(dustBin->ActiveSelf()) << "nothing brings it back";
+}
+
 TEST_F(DustbinTest, ThrowingFreesThePlaceOfTheItemsOwnKind) {
   Start();
   for (int i = 0; i < 3; ++i) cleaner->RandomGarbage();

@@ -121,6 +121,25 @@ TEST_F(WipeTest, KeepsTheItemItWasPressedForAndFreesThePlayerWhenItIsGone) {
   EXPECT_FALSE(cleaner->Isslider);
 }
 
+TEST_F(WipeTest, ASecondPressDuringTheWipeIsIgnored) {
+  Start();
+  Garbage& cover = *Covers()[0];
+  cleaner->garabageObjects = &cover.GetObject();
+  cleaner->windowBtn();
+  Frames(*world, 60);
+  const float reached = cleaner->targetValue;
+  ASSERT_GT(reached, 0.4f);
+  cleaner->windowBtn();
+  EXPECT_EQ(cleaner->targetValue, reached) << "the bar goes on from where it stands";
+  int frames = 0;
+  while (cleaner->Isslider && frames < 200) {
+    Frames(*world, 1);
+    ++frames;
+  }
+  EXPECT_LE(frames, 62) << "the wipe ends on time, not 2 s after the second press";
+  EXPECT_EQ(cleaner->WCounter, 1);
+}
+
 TEST_F(WipeTest, AHeldGameHoldsTheBar) {
   Start();
   cleaner->garabageObjects = &Covers()[0]->GetObject();

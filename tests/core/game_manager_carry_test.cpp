@@ -199,5 +199,51 @@ TEST(Carrying, WithNothingToCarryTheOperationsChangeNothing) {
   EXPECT_FALSE(scene.containerMarker->ActiveSelf());
 }
 
+// The anchor reaches 0.9 ahead, further than a player pressed against a wall stands from it; a
+// bag let go there must come down on the player's side, beside them, and never inside their body.
+TEST(Carrying, ABagDroppedFacingAWallComesDownOnThePlayersSide) {
+  struct Case {
+    const char* what;
+    float wallAhead;  // metres from the player's centre to the wall's face, straight ahead (+z)
+  };
+  for (const Case& c : {Case{"nose on the wall", 0.36f}, Case{"half a step off", 0.6f}}) {
+    SCOPED_TRACE(c.what);
+    Object* bag = nullptr;
+    SensorScene scene([&](World& w) {
+      bag = &SensorScene::TrashBag(w, "Bag", kBeside);
+      Object& floor = w.Create("Floor");
+      floor.transform.position = {0.0f, -0.5f, 0.0f};
+      floor.Add<BoxCollider>().size = {40.0f, 1.0f, 40.0f};
+      Object& wall = w.Create("Wall");
+      wall.transform.position = {0.0f, 2.0f, c.wallAhead + 0.15f};
+      wall.Add<BoxCollider>().size = {20.0f, 4.0f, 0.3f};
+      // The player's own solid body, which a bag let go inside it would land on top of.
+      auto& body = w.Find("FPSPlayer")->Add<CapsuleCollider>();
+      body.radius = 0.35f;
+      body.height = 1.8f;
+      body.center = {0.0f, 0.9f, 0.0f};
+      // A bag as the bin releases it: solid, half a metre a side.
+      auto& box = *bag->Get<BoxCollider>();
+      box.isTrigger = false;
+      box.size = glm::vec3(0.5f);
+    });
+    scene.gm->throwForce = 4;
+    scene.gm->PickUp();
+    scene.gm->DropObject();
+    scene.Step(150);
+    EXPECT_LT(bag->Position().z, c.wallAhead) << "the bag went through the wall";
+    EXPECT_LT(bag->Position().y, 0.5f) << "the bag lies on the floor";
+  }
+}
+
+TEST(Carrying, InTheOpenABagIsLetGoAtTheAnchor) {
+  Object* bag = nullptr;
+  SensorScene scene([&](World& w) { bag = &SensorScene::TrashBag(w, "Bag", kBeside); });
+  scene.gm->PickUp();
+  const glm::vec3 anchor = scene.anchor->Position();
+  scene.gm->DropObject();
+  ExpectNear(bag->Position(), anchor);
+}
+
 }  // namespace
 }  // namespace ih::test

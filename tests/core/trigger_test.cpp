@@ -66,7 +66,7 @@ const SensorRow kRows[] = {
   {"shelf with a box only stood next to", "Trigger", "shelf", 0, Dirt::kNone, kOfferedBox, "", "ObjectPlaceButton", false, Target::kNone, kUntouched, ""},
   {"spray place", "Trigger", "spray", 0, Dirt::kNone, kFree, "", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
   {"spray place while carrying", "Trigger", "spray", 0, Dirt::kNone, kCarryingBox, "", "", true, Target::kNone, kUntouched, ""},
-  {"spray place with the bottle in hand", "Trigger", "spray", 0, Dirt::kNone, kSprayInHand, "sprayBottleBtn", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
+  {"spray place coming back with the bottle in hand", "Trigger", "spray", 0, Dirt::kNone, kSprayInHand, "", "sprayBottleBtn", true, Target::kNone, kUntouched, ""},
   {"advertising board", "Trigger", "AdvertiseBoard", 0, Dirt::kNone, kFree, "", "BoardBannerApplyBtn", false, Target::kNone, kUntouched, ""},
   {"trash container while carrying", "Trigger", "TrushBin", 0, Dirt::kNone, kCarryingBag, "", "TrushBinBtn", true, Target::kNone, kUntouched, ""},
   {"trash container empty-handed", "Trigger", "TrushBin", 0, Dirt::kNone, kFree, "", "", false, Target::kNone, kUntouched, ""},
@@ -218,6 +218,96 @@ TEST_P(SensorRows, StayShowsTheRowsButtonsAndLeavingHidesThem) {
   } else if (row.target != Target::kNone) {
     EXPECT_TRUE(Targets(scene, row.target, *other));
   }
+}
+
+// What is left on screen once the player is hidden: the buttons no row of the sensor shows (they
+// belong to the actions that showed them), and the drop button the shelf had swapped away.
+std::string LeftWhenHidden(const SensorRow& row) {
+  std::string kept;
+  for (const std::string& name : Words(row.shownAtStay))
+    if (name == "DropBtn" || name == "DustbinDeactiveBtn" || name == "sprayBtn")
+      kept += (kept.empty() ? "" : " ") + name;
+  if (std::string_view(row.shownAtStay) == "ObjectPlaceButton" && row.situation.hands == Hands::kBox)
+    kept = "DropBtn";
+  return kept;
+}
+
+// Hiding the player ends its overlaps without an exit report; the sensor takes down what it
+// showed and lit itself, and shown again, the next step brings back what the rows show.
+TEST_P(SensorRows, HidingThePlayerTakesDownWhatItsSensorShowedAndShowingItBringsItBack) {
+  const SensorRow& row = GetParam();
+  Object *other = nullptr, *box = nullptr, *bag = nullptr;
+  SensorScene scene([&](World& w) {
+    box = &SensorScene::StockBox(w, "HeldBox", 1);
+    bag = &SensorScene::TrashBag(w, "HeldBag");
+    other = &Other(w, row);
+    other->SetActive(false);
+  });
+  Prepare(scene, row, *box, *bag);
+  // Lights the row finds on already were not the sensor's doing.
+  const bool litBefore = Lit(*other);
+  other->SetActive(true);
+  scene.Step(3);
+  ASSERT_EQ(scene.ShownButtons(), row.shownAtStay);
+
+  scene.player->SetActive(false);
+  EXPECT_EQ(scene.ShownButtons(), LeftWhenHidden(row));
+  if (!litBefore) {
+    EXPECT_FALSE(Lit(*other));
+  }
+  EXPECT_FALSE(scene.gm->CustomerObject);
+  scene.Step(3);
+  EXPECT_EQ(scene.ShownButtons(), LeftWhenHidden(row)) << "nothing comes back while hidden";
+
+  scene.player->SetActive(true);
+  scene.Step();
+  if (std::string_view(row.shownBefore).empty()) {
+    EXPECT_EQ(scene.ShownButtons(), row.shownAtStay);
+  }
+  if (!litBefore) {
+    EXPECT_EQ(Lit(*other), row.litAtStay);
+  }
+}
+
+// With a reach of about 1.5 m several things of one kind can be in reach; the button acts on the
+// nearest, whichever the physics step reports last.
+TEST(Sensor, TheNearestOfSeveralItemsInReachIsTheTarget) {
+  for (const bool nearerFirst : {true, false}) {
+    SCOPED_TRACE(nearerFirst ? "nearer made first" : "nearer made last");
+    Object *nearer = nullptr, *further = nullptr;
+    SensorScene scene([&](World& w) {
+      auto item = [&w](const char* name, float x) -> Object& {
+        Object& dirt = SensorScene::Near(w, name, "garbage", {x, 0.0f, 0.0f});
+        dirt.Add<Garbage>();
+        dirt.Add<Highlight>();
+        return dirt;
+      };
+      if (nearerFirst) nearer = &item("Nearer", 0.4f);
+      further = &item("Further", -0.9f);
+      if (!nearerFirst) nearer = &item("Nearer", 0.4f);
+    });
+    scene.Step(3);
+    EXPECT_EQ(scene.cleaning->Trush.trushObject, nearer);
+    // Walking over to the other one hands the button to it.
+    scene.player->SetPosition({-0.9f, 0.0f, 0.0f});
+    scene.Step(2);
+    EXPECT_EQ(scene.cleaning->Trush.trushObject, further);
+  }
+}
+
+TEST(Sensor, NoWipeButtonWhileAWipeRuns) {
+  Object* cover = nullptr;
+  SensorScene scene([&](World& w) {
+    cover = &SensorScene::Near(w, "Cover", "garbage");
+    cover->Add<Garbage>().Window = true;
+    cover->Add<Highlight>();
+  });
+  scene.Step(2);
+  ASSERT_TRUE(scene.Shown("WindowBtn"));
+  scene.cleaning->windowBtn();
+  EXPECT_FALSE(scene.Shown("WindowBtn"));
+  scene.Step(10);
+  EXPECT_FALSE(scene.Shown("WindowBtn")) << "the sensor must not bring it back mid-wipe";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SensorRows, ::testing::ValuesIn(kRows),

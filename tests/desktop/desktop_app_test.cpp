@@ -65,8 +65,7 @@ class DesktopAppTest : public ::testing::Test {
   ScreenRect RectOf(const char* name) {
     Object* object = GetWorld().Find(name);
     EXPECT_TRUE(object) << name;
-    const glm::vec2 window = app_->WindowSize();
-    return object ? LayoutRect(*object, window, UiScale(window)) : ScreenRect{};
+    return object ? LayoutRect(*object, app_->UiGeometryNow()) : ScreenRect{};
   }
 
   void Finger(Uint32 type, SDL_FingerID finger, glm::vec2 point) {
@@ -212,7 +211,35 @@ TEST_F(DesktopAppTest, OneFingerWalksWithTheStickWhileAnotherLooksAround) {
   EXPECT_GT(controller.Yaw() - startYaw, 3.0f);  // dragged right: turned right
 }
 
+TEST_F(DesktopAppTest, ThePlayersUiScaleEnlargesTheWidgetsAtOnce) {
+  Frames(1);
+  const ScreenRect standard = RectOf("NewGameBtn");
+  GetWorld().App().SetUiScale(1.5f);
+  Frames(1);
+  const ScreenRect larger = RectOf("NewGameBtn");
+  EXPECT_FLOAT_EQ(larger.size.x, standard.size.x * 1.5f);
+  EXPECT_FLOAT_EQ(larger.size.y, standard.size.y * 1.5f);
+  // A tap where the larger button now reaches, beyond the standard one, presses it.
+  const glm::vec2 edge{larger.min.x + 2.0f, larger.Center().y};
+  ASSERT_FALSE(standard.Contains(edge));
+  Finger(SDL_FINGERDOWN, 1, edge);
+  Finger(SDL_FINGERUP, 1, edge);
+  Frames(3);
+  EXPECT_EQ(GetWorld().SceneName(), "GamePlay");
+}
+
+TEST_F(DesktopAppTest, TheGameScreenLiesBelowTheBanner) {
+  EnterGame();
+  ASSERT_TRUE(session_->Ads().Banner().shown);
+  const UiGeometry geometry = app_->UiGeometryNow();
+  EXPECT_GT(geometry.area.min.y, 0.0f);
+  EXPECT_GE(RectOf("CashText").min.y, geometry.area.min.y);
+  EXPECT_GE(RectOf("PauseBtn").min.y, geometry.area.min.y);
+}
+
 TEST_F(DesktopAppTest, EscapePausesThroughThePauseButtonAndResumes) {
+  // No interstitial at the pause, so that nothing covers the pause panel.
+  session_->Ads().SetNext(AdType::Interstitial, AdBehaviour::Empty);
   EnterGame();
   Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
@@ -224,6 +251,18 @@ TEST_F(DesktopAppTest, EscapePausesThroughThePauseButtonAndResumes) {
   Frames(2);
   EXPECT_FALSE(GetWorld().Find("PausedPanel")->ActiveInScene());
   EXPECT_EQ(GetWorld().GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(DesktopAppTest, EscapeClosesTheSettingsPanelBeforeItResumes) {
+  session_->Ads().SetNext(AdType::Interstitial, AdBehaviour::Empty);
+  Play("press NewGameBtn\nframes 1\npress PauseBtn\npress PauseSettingsBtn\n");
+  ASSERT_TRUE(GetWorld().Find("SettingPanel")->ActiveInScene());
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+  Frames(2);
+  EXPECT_FALSE(GetWorld().Find("SettingPanel")->ActiveInScene());
+  EXPECT_TRUE(GetWorld().Find("PausedPanel")->ActiveInScene());
+  EXPECT_EQ(GetWorld().GetTime().TimeScale(), 0.0f);
 }
 
 TEST_F(DesktopAppTest, TheGymsNameIsTypedIntoItsFieldAfterATapOnIt) {

@@ -333,9 +333,9 @@ TEST(RenderDrawList, ParticlesPlayAndSpritesReadFromEitherSide) {
 TEST(RenderDrawList, SpritesAndEffectsShowTheirDeclaredPicturesInTheirColours) {
   MarkScene scene;
   AssetCatalogue assets;
-  assets.sprites["logo"] = SpriteLook{"laurel", "", glm::vec3(1.0f, 0.5f, 0.5f)};
-  assets.sprites["hud"] = SpriteLook{"", "panel", glm::vec3(1.0f)};
-  assets.sprites["star"] = SpriteLook{"sparkle", "", glm::vec3(1.0f)};
+  assets.sprites["logo"] = SpriteLook{"laurel", "", glm::vec3(1.0f, 0.5f, 0.5f), {}};
+  assets.sprites["hud"] = SpriteLook{"", "panel", glm::vec3(1.0f), {}};
+  assets.sprites["star"] = SpriteLook{"sparkle", "", glm::vec3(1.0f), {}};
   assets.effects["shine"] = EffectLook{"star", glm::vec3(0.2f, 0.9f, 0.3f), 30, 0.5f};
   scene.world.SetAssets(&assets);
   Object& logo = scene.world.Create("Logo");

@@ -1,6 +1,8 @@
 #include "desktop/ui/ui_elements.h"
 
 #include <algorithm>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih::desktop {
 namespace {
@@ -94,11 +98,153 @@ TEST(UiElements, TheLatestPanelOrButtonUnderThePointIsOnTop) {
   }
 }
 
+// Layers draw, and take the pointer, by their order, whatever order the scene made them in; an
+// open modal panel blocks what lies on lower layers, and its backdrop takes every other press.
+TEST(UiElements, LayersStackByTheirOrderAndAModalPanelBlocksWhatLiesBelow) {
+  World world;
+  Object* panel = nullptr;
+  world.Build([&](World& w) {
+    Object& panels = w.Create("Panels");
+    panels.Add<RectLayout>().stretch = true;
+    panels.Add<UiLayer>().order = 300;
+    panel = &w.Create("Panel", &panels);
+    panel->Add<RectLayout>().size = {400, 400};
+    panel->Add<Image>().sprite = "panel";
+    panel->Add<ModalPanel>();
+    panel->SetActive(false);
+    Object& close = w.Create("Close", panel);
+    close.Add<RectLayout>().size = {100, 100};
+    close.Add<Button>();
+    Object& hud = w.Create("HUD");
+    hud.Add<RectLayout>().stretch = true;
+    hud.Add<UiLayer>().order = 100;
+    Object& under = w.Create("Under", &hud);
+    under.Add<RectLayout>().size = {600, 600};
+    under.Add<Button>();
+    Object& corner = w.Create("Corner", &hud);
+    corner.Add<RectLayout>().anchor = {0.05f, 0.95f};
+    corner.Add<Button>();
+  });
+  std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
+  EXPECT_EQ(Names(elements), (std::vector<std::string>{"Under", "Corner"}));
+  EXPECT_EQ(TopMostAt(elements, {960, 540})->object->name, "Under");
+
+  panel->SetActive(true);
+  elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
+  EXPECT_EQ(Names(elements), (std::vector<std::string>{"Under", "Corner", "Panel", "Close"}))
+      << "the panels' layer lies over the HUD, though made first";
+  EXPECT_TRUE(elements[0].blocked);
+  EXPECT_FALSE(elements[3].blocked);
+  EXPECT_EQ(TopMostAt(elements, {960, 540})->object->name, "Close");
+  EXPECT_EQ(TopMostAt(elements, {1000, 700})->object->name, "Panel");
+  EXPECT_EQ(TopMostAt(elements, {1200, 800}), nullptr) << "the button under the backdrop takes nothing";
+  EXPECT_EQ(TopMostAt(elements, {96, 54}), nullptr) << "nor one beside it";
+}
+
+// Whichever buttons of a stack are shown sit together from its bottom-right corner up, in
+// columns leftward, and never overlap.
+TEST(UiElements, AStackPutsItsShownButtonsTogether) {
+  World world;
+  std::vector<Object*> buttons;
+  world.Build([&](World& w) {
+    Object& stack = w.Create("Stack");
+    RectLayout& area = stack.Add<RectLayout>();
+    area.anchor = {1.0f, 0.5f};
+    area.offset = {-300.0f, 0.0f};
+    area.size = {560.0f, 400.0f};
+    stack.Add<StackLayout>().spacing = 20.0f;
+    for (int i = 0; i < 5; ++i) {
+      Object& button = w.Create("B" + std::to_string(i), &stack);
+      button.Add<RectLayout>().size = {240, 110};
+      button.Add<Button>();
+      buttons.push_back(&button);
+    }
+  });
+  buttons[1]->SetActive(false);
+  const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
+  ASSERT_EQ(Names(elements), (std::vector<std::string>{"B0", "B2", "B3", "B4"}));
+  // The stack's area runs from x 1340 to 1900 and y 340 to 740.
+  EXPECT_EQ(elements[0].rect.min, glm::vec2(1660, 630));
+  EXPECT_EQ(elements[1].rect.min, glm::vec2(1660, 500)) << "the hidden one leaves no gap";
+  EXPECT_EQ(elements[2].rect.min, glm::vec2(1660, 370));
+  EXPECT_EQ(elements[3].rect.min, glm::vec2(1400, 630)) << "a full column starts the next to the left";
+  for (std::size_t a = 0; a < elements.size(); ++a)
+    for (std::size_t b = a + 1; b < elements.size(); ++b)
+      EXPECT_FALSE(elements[a].rect.Overlaps(elements[b].rect));
+}
+
+TEST(UiElements, ACanvasOfHigherOrderLiesOverEarlierCanvasesWhateverItsFile) {
+  World world;
+  world.Build([&](World& w) {
+    Object& settings = Widget(w, "Settings", nullptr, {10, 10});  // an included file comes first
+    settings.Add<UiLayer>().order = 600;
+    Widget(w, "SettingsRow", &settings, {10, 10});
+    Widget(w, "Menu", nullptr, {10, 10});
+    Widget(w, "Hud", nullptr, {10, 10});
+  });
+  EXPECT_EQ(Names(CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f)),
+            (std::vector<std::string>{"Menu", "Hud", "Settings", "SettingsRow"}));
+}
+
+TEST(UiElements, AWidgetLargerThanItsParentShrinksToFitWithEverythingInIt) {
+  World world;
+  world.Build([&](World& w) {
+    Object& panel = Widget(w, "Panel", nullptr, {1500, 800});
+    Object& row = Widget(w, "Row", &panel, {750, 100});
+    row.Get<RectLayout>()->offset = {0, 200};
+  });
+  // At a UI scale of 1.5 a 1920x1080 window would need 2250x1200 for the panel.
+  const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.5f, 48.0f);
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_FLOAT_EQ(elements[0].rect.size.x, 1920.0f * 1.0f);
+  EXPECT_FLOAT_EQ(elements[0].rect.size.y, 1024.0f);
+  EXPECT_FLOAT_EQ(elements[0].scale, 1.28f);
+  EXPECT_FLOAT_EQ(elements[1].rect.size.x, 960.0f);
+  EXPECT_FLOAT_EQ(elements[1].rect.Center().y, 540.0f - 200.0f * 1.28f);
+}
+
+TEST(UiGeometry, TheUiLiesBelowATopBannerAndAboveABottomOne) {
+  const glm::vec2 window{1280, 720};
+  const UiGeometry top = GameUiGeometry(window, ScreenRect{{0, 0}, {1280, 50}}, 1.0f, 48.0f);
+  EXPECT_EQ(top.area.min, glm::vec2(0, 50));
+  EXPECT_EQ(top.area.size, glm::vec2(1280, 670));
+  EXPECT_FLOAT_EQ(top.scale, 670.0f / 1080.0f);
+  const UiGeometry bottom = GameUiGeometry(window, ScreenRect{{0, 670}, {1280, 50}}, 1.0f, 48.0f);
+  EXPECT_EQ(bottom.area.min, glm::vec2(0, 0));
+  EXPECT_EQ(bottom.area.size, glm::vec2(1280, 670));
+  const UiGeometry none = GameUiGeometry(window, std::nullopt, 1.0f, 48.0f);
+  EXPECT_EQ(none.area.size, window);
+}
+
+struct ScaleCase {
+  const char* name;
+  glm::vec2 window;
+  float user;
+  float minButton;
+  float expected;
+};
+
+class UiScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(UiScaleTest, ThePlayersScaleStopsWhereAStandardButtonWouldFallBelowAThumb) {
+  const ScaleCase& c = GetParam();
+  EXPECT_FLOAT_EQ(GameUiGeometry(c.window, std::nullopt, c.user, c.minButton).scale, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiScaleTest,
+    ::testing::Values(ScaleCase{"LargeScreenShrinks", {1920, 1080}, 0.75f, 48.0f, 0.75f},
+                      ScaleCase{"ShrinksOnlyToAThumb", {1920, 1080}, 0.5f, 48.0f, 48.0f / 90.0f},
+                      ScaleCase{"SmallScreenDoesNotShrink", {640, 360}, 0.75f, 48.0f, 1.0f / 3.0f},
+                      ScaleCase{"SmallScreenGrows", {640, 360}, 1.5f, 48.0f, 0.5f},
+                      ScaleCase{"DenseScreenDoesNotShrink", {2400, 1080}, 0.75f, 125.0f, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The UI knows images by the look their sprite declares, never by the sprite's name.
 TEST(UiElements, ImagesStopPressesByTheirDeclaredLookNotTheirName) {
   AssetCatalogue assets;
-  assets.sprites["menu_card"] = SpriteLook{"", "panel", glm::vec3(0.2f, 0.3f, 0.5f)};
-  assets.sprites["panel"] = SpriteLook{"", "flat", glm::vec3(0.0f)};
+  assets.sprites["menu_card"] = SpriteLook{"", "panel", glm::vec3(0.2f, 0.3f, 0.5f), {}};
+  assets.sprites["panel"] = SpriteLook{"", "flat", glm::vec3(0.0f), {}};
   World world;
   world.SetAssets(&assets);
   world.Build([&](World& w) {

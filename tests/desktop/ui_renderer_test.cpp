@@ -255,7 +255,7 @@ TEST_F(UiFrameTest, AdButtonsCloseTheAdAtOnceWhileTheGameIsHeld) {
       {"interstitial closed once closable", AdType::Interstitial, 2.5f, false, false, 1},
       {"interstitial close not up yet", AdType::Interstitial, 0.5f, false, true, 0},
   };
-  const AdScreenLayout layout = LayoutAdScreen(kWindow, UiScale(kWindow), ui_.MinButtonPixels());
+  const AdScreenLayout layout = LayoutAdScreen(kWindow, UiScale(kWindow), ui_.MinButtonPixels(kWindow));
   for (const AdButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
     const AdResult shown = c.type == AdType::Rewarded

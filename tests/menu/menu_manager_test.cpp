@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "menu/menu_keys.h"
 #include "menu/menu_manager.h"
+#include "platform/i18n/localization.h"
 #include "platform/settings/memory_settings_store.h"
 #include "support/probe.h"
 
@@ -74,6 +76,24 @@ TEST_F(MenuFixture, NewGameErasesEveryKeyBeforeTheGameSceneIsCreated) {
   EXPECT_FALSE(store.HasKey("FirstInstal"));
   EXPECT_FALSE(store.HasKey("GymName"));
   EXPECT_FALSE(store.HasKey("Level"));
+}
+
+// The player's preferences are not the old game's progress.
+TEST_F(MenuFixture, NewGameKeepsThePlayersPreferences) {
+  store.SetInt("Level", 7);
+  store.SetInt(keys::SoundVolume, 40);
+  store.SetFloat(keys::LookSensitivity, 3.5f);
+  store.SetInt(keys::UiScale, 125);
+  store.SetString(Localization::kLanguageKey, "Portuguese (Brazil)");
+  Start();
+  menu->ClickBtn(1);
+  Frames(world, 1);
+  EXPECT_FALSE(store.HasKey("Level"));
+  EXPECT_EQ(store.GetInt("cash"), 5000);
+  EXPECT_EQ(store.GetInt(keys::SoundVolume), 40);
+  EXPECT_FLOAT_EQ(store.GetFloat(keys::LookSensitivity), 3.5f);
+  EXPECT_EQ(store.GetInt(keys::UiScale), 125);
+  EXPECT_EQ(store.GetString(Localization::kLanguageKey), "Portuguese (Brazil)");
 }
 
 TEST_F(MenuFixture, OtherButtonsOpenSettingsTheRatingLinkAndQuit) {

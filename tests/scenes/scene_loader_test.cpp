@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 #include "core/game_manager.h"
+#include "core/objective.h"
 #include "menu/menu_manager.h"
+#include "menu/settings_panel.h"
 #include "platform/i18n/term_check.h"
 #include "platform/i18n/translation_loader.h"
 #include "platform/settings/memory_settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_loader.h"
@@ -128,6 +134,16 @@ TEST_F(SceneLoaderTest, IncludedFilesShareOneNameSpace) {
   EXPECT_TRUE(world.Find("Menu")->Get<MenuManager>()->SettingPanel.Alive());
 }
 
+// Found by fuzzing: a folder opens like a file and fails only when read, with an exception of the
+// standard library that once went uncaught and ended the game.
+TEST_F(SceneLoaderTest, AFolderWhereAFileShouldBeIsRefusedWithAMessage) {
+  fs::create_directories(dir / "gameplay");
+  const fs::path file = Write("main.json", R"({"include": ["gameplay"], "objects": []})");
+  const std::string error = Load(file);
+  EXPECT_NE(error.find((dir / "gameplay").string() + ": cannot be read"), std::string::npos) << error;
+  EXPECT_NE(Load(dir / "gameplay").find("cannot be read"), std::string::npos);
+}
+
 // The shipped scenes must always load: a broken reference in the data fails here first.
 TEST(GameScenes, BothScenesLoadFromTheShippedData) {
   for (const char* name : {"MainMenu", "GamePlay"}) {
@@ -147,22 +163,38 @@ TEST(GameScenes, BothScenesLoadFromTheShippedData) {
 namespace ih::test {
 namespace {
 
-// Every term the scenes carry must have a text in each language.
-TEST(GameScenes, EveryTermTheScenesCarryIsInBothTables) {
+// Every text the scenes put on screen is a translation term, and every term the scenes and the
+// game's code use has a text in each language.
+bool HasLetters(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+}
+
+TEST(GameScenes, EveryTextOnScreenIsATermInBothTables) {
   TranslationTables tables;
   std::string error;
   ASSERT_TRUE(LoadTranslationTables(DefaultAssetsDirectory() / "i18n", tables, error)) << error;
-  std::vector<std::string> terms;
+  std::vector<std::string> terms{SettingsPanel::kDecimalSeparatorTerm};
   for (const char* name : {"MainMenu", "GamePlay"}) {
     World world;
     MemorySettingsStore store;
     world.SetSettings(&store);
     RegisterGameScenes(world, DefaultAssetsDirectory());
     ASSERT_TRUE(world.LoadSceneNow(name, error)) << error;
-    for (const auto& object : world.Objects())
-      if (auto* text = object->Get<LocalizedText>(); text && !text->Term().empty())
-        terms.push_back(text->Term());
+    for (const auto& object : world.Objects()) {
+      if (auto* localized = object->Get<LocalizedText>()) {
+        if (!localized->Term().empty()) terms.push_back(localized->Term());
+      } else if (auto* text = object->Get<Text>(); text && HasLetters(text->text)) {
+        ADD_FAILURE() << name << ": '" << object->name << "' shows \"" << text->text << "\" with no term";
+      }
+      if (auto* button = object->Get<Button>()) {
+        if (!button->label.empty()) terms.push_back(button->label);
+        if (!button->lockedTerm.empty()) terms.push_back(button->lockedTerm);
+      }
+      if (auto* field = object->Get<InputField>(); field && !field->placeholder.empty())
+        terms.push_back(field->placeholder);
+    }
   }
+  for (const char* term : terms::kObjectiveTerms) terms.emplace_back(term);
   for (const MissingTerm& missing : FindMissingTerms(tables, terms))
     ADD_FAILURE() << missing.language << " lacks \"" << missing.term << "\"";
 }

@@ -13,8 +13,8 @@ namespace ih::source_rules {
 namespace {
 
 TEST(SettingsKeys, NoKeyOrTagIsWrittenOutOutsideTheKeyHeaders) {
-  const std::vector<SourceFile> files = ReadSourceTree(IH_SOURCE_DIR);
-  ASSERT_GT(files.size(), 100u) << "the sources were not found in " << IH_SOURCE_DIR;
+  const std::vector<SourceFile> files = ReadSourceTree(IH_SRC_DIR);
+  ASSERT_GT(files.size(), 100u) << "the sources were not found in " << IH_SRC_DIR;
   const std::vector<Finding> found = FindKeyLiterals(files);
   EXPECT_TRUE(found.empty()) << DescribeAll(found);
 }

@@ -13,8 +13,8 @@ namespace {
 
 // The source tree this build was made from.
 TEST(SourceLayers, NoFileIncludesAHigherLayerOrTheFrontEndsLibrariesOutsideTheFrontEnd) {
-  const std::vector<SourceFile> files = ReadSourceTree(IH_SOURCE_DIR);
-  ASSERT_GT(files.size(), 100u) << "the sources were not found in " << IH_SOURCE_DIR;
+  const std::vector<SourceFile> files = ReadSourceTree(IH_SRC_DIR);
+  ASSERT_GT(files.size(), 100u) << "the sources were not found in " << IH_SRC_DIR;
   const std::vector<Finding> found = FindLayerViolations(files);
   EXPECT_TRUE(found.empty()) << DescribeAll(found);
 }

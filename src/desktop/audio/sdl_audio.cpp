@@ -58,6 +58,17 @@ void SdlAudio::Stop(VoiceId voice) {
   SDL_UnlockAudioDevice(device_);
 }
 
+void SdlAudio::SetMasterVolume(float volume) {
+  const float clamped = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;
+  if (device_ == 0) {
+    master_ = clamped;
+    return;
+  }
+  SDL_LockAudioDevice(device_);
+  master_ = clamped;
+  SDL_UnlockAudioDevice(device_);
+}
+
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
   auto* audio = static_cast<SdlAudio*>(self);
   const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(float) / std::size_t(audio->channels_);
@@ -74,7 +85,7 @@ void SdlAudio::Mix(float* out, std::size_t frames, int channels) {
         if (!voice.loop) break;
         voice.position = 0;
       }
-      const float sample = samples[voice.position++] * voice.volume;
+      const float sample = samples[voice.position++] * voice.volume * master_;
       for (int c = 0; c < channels; ++c) out[frame * std::size_t(channels) + std::size_t(c)] += sample;
     }
   }

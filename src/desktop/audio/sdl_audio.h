@@ -24,6 +24,9 @@ class SdlAudio : public SoundOutput {
   bool HasDevice() const { return device_ != 0; }
   VoiceId Play(const std::string& name, const SoundClip& clip, float volume, bool loop) override;
   void Stop(VoiceId voice) override;
+  // Every sound, those already playing too, at this share of its own volume (0 to 1).
+  void SetMasterVolume(float volume);
+  float MasterVolume() const { return master_; }
 
  private:
   struct Voice {
@@ -47,6 +50,7 @@ class SdlAudio : public SoundOutput {
   std::map<std::string, std::vector<float>, std::less<>> clips_;
   std::vector<Voice> voices_;  // guarded by the device's lock
   VoiceId nextVoice_ = 1;
+  float master_ = 1.0f;  // guarded by the device's lock
 };
 
 }  // namespace ih::desktop

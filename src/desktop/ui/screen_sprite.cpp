@@ -11,7 +11,7 @@ ScreenSprite ScreenSpriteOf(const World& world, std::string_view sprite) {
   if (!assets) return {art::IsScreenLook(sprite) ? sprite : std::string_view{}, glm::vec3(1.0f)};
   const SpriteLook* declared = assets->FindSprite(sprite);
   if (!declared) return {};
-  return {declared->look, declared->color};
+  return {declared->look, declared->color, &declared->face};
 }
 
 Object* FindShownWithLook(const World& world, std::string_view look) {

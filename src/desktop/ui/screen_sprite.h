@@ -8,13 +8,15 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/world.h"
 
 namespace ih::desktop {
 
 struct ScreenSprite {
-  std::string_view look;  // empty: a plate in the image's colour
-  glm::vec3 color{1.0f};  // multiplies the image's own
+  std::string_view look;               // empty: a plate in the image's colour
+  glm::vec3 color{1.0f};               // multiplies the image's own
+  const PortraitFace* face = nullptr;  // the "portrait" look's; null: a default face
 };
 
 // Without declarations (fixture scenes in tests) a sprite named after a look is drawn with it.

@@ -6,6 +6,7 @@
 
 #include "desktop/ui/ui_ads.h"
 #include "desktop/ui/ui_button_look.h"
+#include "desktop/ui/ui_marker.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_sprites.h"
 #include "desktop/ui/ui_text.h"
@@ -15,19 +16,22 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih::desktop {
 
 namespace {
 
-// A thumb needs about this much, in device-independent pixels, to hit a button surely.
-constexpr float kMinButtonDips = 48.0f;
 constexpr const char* kCanvasName = "##IronHallUi";
 constexpr std::string_view kFadeLook = "flat";
 constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
 // A button label's size in reference pixels, and the least it shrinks to on a small window.
 constexpr float kPlainLabelPixels = 46.0f;
 constexpr float kMinLabelDips = 18.0f;
+// Under an open modal panel the rest of the screen dims, so the player sees what takes input.
+constexpr ImU32 kModalBackdrop = IM_COL32(8, 10, 14, 150);
+// The reason on a greyed button, as a share of its label's size.
+constexpr float kReasonShare = 0.55f;
 
 // One full-screen, borderless, see-through window holds everything, drawn in the tree's order.
 void BeginCanvas(glm::vec2 window) {
@@ -71,11 +75,12 @@ ButtonWords WordsOf(const Button& button) {
     if (EnabledWidget<RectLayout>(*child)) return {};
     return {text->Shown(), text};
   }
-  return {button.label, nullptr};
+  return {button.ShownLabel(), nullptr};
 }
 
+// A button under a modal panel keeps its look: the backdrop over it says it is out of reach.
 ButtonState StateOf(const Button& button, bool hovered, bool held) {
-  if (!button.CanClick()) return ButtonState::Disabled;
+  if (!button.interactable) return ButtonState::Disabled;
   if (held) return ButtonState::Pressed;
   return hovered ? ButtonState::Hovered : ButtonState::Idle;
 }
@@ -91,13 +96,27 @@ void UiRenderer::Init(float density) {
   style.Colors[ImGuiCol_NavHighlight] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-float UiRenderer::MinButtonPixels() const {
-  return kMinButtonDips * density_;
+float UiRenderer::MinButtonPixels(glm::vec2 window) const {
+  return desktop::MinButtonPixels(window, density_);
+}
+
+float UiRenderer::MinButtonPixels(const SimulatedAdNetwork& ads, glm::vec2 window) const {
+  return desktop::MinButtonPixels(UiArea(window, BannerRect(ads.Banner(), window, density_)).size, density_);
+}
+
+UiGeometry UiRenderer::Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const {
+  return GameUiGeometry(window, BannerRect(ads.Banner(), window, density_), world.App().UiScale(),
+                        MinButtonPixels(ads, window));
 }
 
 void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
-  const float scale = UiScale(window);
-  const std::vector<UiElement> elements = CollectUiElements(world, window, scale, MinButtonPixels());
+  // The ads are the network's own screens, drawn at the window's scale, not the player's.
+  const float adScale = UiScale(window);
+  const UiGeometry geometry = Geometry(world, ads, window);
+  // A label never smaller than a thumb's button affords, held to the same share of the height.
+  const float minButton = MinButtonPixels(ads, window);
+  labelFloor_ = std::min(kMinLabelDips * density_, minButton * kMinLabelDips / kMinButtonDips);
+  const std::vector<UiElement> elements = CollectUiElements(world, geometry, minButton);
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
   if (ads.IsShowing()) editing_.Reset();
@@ -105,10 +124,21 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
 
   BeginCanvas(window);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
+  DrawGoalMarkers(draw, world, window, geometry.scale, ImGui::GetTime());
   fades_.BeginFrame(world.GetTime().ScaledTime());
-  for (const UiElement& element : elements) DrawElement(world, element, &element == top, scale);
+  const std::optional<int> modal = world.Ui().TopModalOrder();
+  const Object* topPanel = world.Ui().TopModal();
+  const ModalPanel* panel = topPanel ? topPanel->Get<ModalPanel>() : nullptr;
+  bool backdropDrawn = !panel || !panel->backdrop;
+  for (const UiElement& element : elements) {
+    if (modal && !backdropDrawn && element.layer >= *modal) {
+      draw.AddRectFilled(ImVec2(0.0f, 0.0f), paint::ToIm(window), kModalBackdrop);
+      backdropDrawn = true;
+    }
+    DrawElement(world, element, &element == top);
+  }
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, scale, density_, MinButtonPixels()};
+  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels(window)};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
@@ -117,8 +147,10 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
 
 bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {
   if (PointOnAds(ads, point, window)) return true;
+  // An open modal panel's backdrop takes every press, so the view does not turn behind it.
+  if (world.Ui().TopModal()) return true;
   const std::vector<UiElement> elements =
-      CollectUiElements(world, window, UiScale(window), MinButtonPixels());
+      CollectUiElements(world, Geometry(world, ads, window), MinButtonPixels(ads, window));
   return TopMostAt(elements, point) != nullptr;
 }
 
@@ -128,7 +160,8 @@ bool UiRenderer::PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 
   return banner && banner->Contains(point);
 }
 
-void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop, float scale) {
+void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop) {
+  const float scale = element.scale;
   Object& object = *element.object;
   Image* image = EnabledWidget<Image>(object);
   Button* button = EnabledWidget<Button>(object);
@@ -140,7 +173,7 @@ void UiRenderer::DrawElement(World& world, const UiElement& element, bool onTop,
   } else if (image) {
     DrawImage(*image, element, scale);
   }
-  if (field) DrawField(*field, element, onTop, scale);
+  if (field) DrawField(*field, element, onTop && !element.blocked, scale);
   if (text && !button) DrawText(*text, element.rect, scale);
   ImGui::PopID();
 }
@@ -180,15 +213,28 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   if (words.text.empty()) return;
   // A label of its own size follows the scene; a plain label fills the face, but no more than a
   // title's size, so a big square button does not shout.
-  const float plain =
-      std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, kMinLabelDips * density_));
+  const float plain = std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, labelFloor_));
   const float wanted = words.style ? words.style->fontSize * scale : plain;
   const float pixels = std::min(wanted, face.size.y * 0.7f);
   TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,
                 ButtonLabelEdge(state, tint)};
   const ScreenRect room{face.min + glm::vec2(face.size.x * 0.07f, face.size.y * 0.08f),
                         face.size * glm::vec2(0.86f, 0.84f)};
-  DrawTextInRect(draw, words.text, room, look);
+  const std::string reason = button.LockedReason();
+  if (reason.empty()) {
+    DrawTextInRect(draw, words.text, room, look);
+    return;
+  }
+  // A greyed button says why on a second, smaller line.
+  const ScreenRect top{room.min, {room.size.x, room.size.y * 0.6f}};
+  const ScreenRect bottom{{room.min.x, room.min.y + top.size.y}, {room.size.x, room.size.y - top.size.y}};
+  look.pixels = std::min(pixels, top.size.y * 0.9f);
+  look.font = fonts_.Pick(FontWeight::Bold, look.pixels);
+  DrawTextInRect(draw, words.text, top, look);
+  TextLook small = look;
+  small.pixels = std::min(pixels * kReasonShare, bottom.size.y * 0.95f);
+  small.font = fonts_.Pick(FontWeight::Regular, small.pixels);
+  DrawTextInRect(draw, reason, bottom, small);
 }
 
 void UiRenderer::DrawText(const Text& text, const ScreenRect& rect, float scale) const {
@@ -203,7 +249,7 @@ void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onT
   const float pixels = element.rect.size.y * 0.5f;
   const TextFieldLook look{fonts_.Pick(FontWeight::Regular, pixels), pixels,
                            EnabledWidget<Image>(field.GetObject()) == nullptr, scale};
-  const bool active = DrawTextField(field, element.rect, look, onTop || editing);
+  const bool active = DrawTextField(field, element.rect, look, onTop || (editing && !element.blocked));
   if (active)
     editing_ = &field;
   else if (editing)

@@ -40,11 +40,16 @@ class UiRenderer {
   // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
   // thumb; zero when it is let go.
   void SetStickDeflection(glm::vec2 deflection) { stick_ = deflection; }
-  // The smallest side of a button in window pixels: 48 device-independent pixels.
-  float MinButtonPixels() const;
+  // The smallest side of a button in window pixels (screen_layout.h's rule at this density),
+  // over the whole window (the ads' screens) ...
+  float MinButtonPixels(glm::vec2 window) const;
+  // ... and over what the banner leaves of it (the game's UI).
+  float MinButtonPixels(const SimulatedAdNetwork& ads, glm::vec2 window) const;
+  // Where the game's UI lies this frame: beside the banner, at the player's UI scale.
+  UiGeometry Geometry(const World& world, const SimulatedAdNetwork& ads, glm::vec2 window) const;
 
  private:
-  void DrawElement(World& world, const UiElement& element, bool onTop, float scale);
+  void DrawElement(World& world, const UiElement& element, bool onTop);
   void DrawImage(const Image& image, const UiElement& element, float scale);
   void DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale);
   void DrawText(const Text& text, const ScreenRect& rect, float scale) const;
@@ -52,6 +57,7 @@ class UiRenderer {
   bool PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
 
   float density_ = 1.0f;
+  float labelFloor_ = 18.0f;  // the smallest label, in pixels, on the window being drawn
   UiFonts fonts_;
   glm::vec2 stick_{0.0f};
   FadeClock fades_;

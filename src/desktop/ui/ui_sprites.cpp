@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/ui/ui_paint.h"
+#include "desktop/ui/ui_portraits.h"
 #include "desktop/ui/ui_text.h"
 
 namespace ih::desktop {
@@ -132,8 +133,13 @@ struct NamedLook {
   Look draw;
 };
 
-constexpr NamedLook kLooks[] = {{"panel", Panel}, {"bar", Bar},   {"joystick", Joystick}, {"arrow", Arrow},
-                                {"coin", Coin},   {"flat", Flat}, {"field", Field},       {"plate", Plate}};
+// Drawn from the sprite's declared face, so it has no entry of its own below.
+constexpr std::string_view kPortraitLook = "portrait";
+
+// "notice" looks like a panel but, not being one, lets presses through: strips that inform.
+constexpr NamedLook kLooks[] = {{"panel", Panel},       {"notice", Panel}, {"bar", Bar},
+                                {"joystick", Joystick}, {"arrow", Arrow},  {"coin", Coin},
+                                {"flat", Flat},         {"field", Field},  {"plate", Plate}};
 
 }  // namespace
 
@@ -152,6 +158,11 @@ void DrawPanel(ImDrawList& draw, const ScreenRect& rect, glm::vec3 tint, float s
 void DrawSprite(ImDrawList& draw, const Image& image, const ScreenSprite& sprite, const ScreenRect& rect,
                 const SpriteContext& context) {
   const glm::vec3 colour = sprite.color * image.color;
+  if (sprite.look == kPortraitLook) {
+    static const PortraitFace kDefaultFace;
+    DrawPortrait(draw, sprite.face ? *sprite.face : kDefaultFace, colour, image.color, rect);
+    return;
+  }
   for (const NamedLook& named : kLooks) {
     if (named.look == sprite.look) {
       named.draw(draw, image, colour, rect, context);
@@ -165,6 +176,7 @@ std::span<const std::string_view> DrawnScreenLooks() {
   static const auto names = [] {
     std::vector<std::string_view> all;
     for (const NamedLook& named : kLooks) all.push_back(named.look);
+    all.push_back(kPortraitLook);
     return all;
   }();
   return names;

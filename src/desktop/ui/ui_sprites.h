@@ -1,7 +1,8 @@
 #pragma once
 // The screen looks of generated_art.h, drawn from shapes instead of bitmaps so that they stay
-// sharp on every window: the panel, the progress bar, the joystick, the bouncing arrow, the
-// coin, the flat cover (fades), the text box and the plate. Each is drawn in its sprite's
+// sharp on every window: the panel (and the notice strip, which looks the same but lets presses
+// through), the progress bar, the joystick, the bouncing arrow, the coin, the flat cover (fades),
+// the text box, the plate and the portrait (ui_portraits.h). Each is drawn in its sprite's
 // declared colour times the image's; a sprite without a look shows as a plate.
 
 #include <span>

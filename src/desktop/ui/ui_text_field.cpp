@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "desktop/ui/ui_paint.h"
@@ -75,7 +76,8 @@ bool DrawTextField(InputField& field, const ScreenRect& rect, const TextFieldLoo
   ImGui::SetCursorScreenPos(paint::Min(rect));
   ImGui::SetNextItemWidth(rect.size.x);
   ImGui::BeginDisabled(!enabled);
-  ImGui::InputTextWithHint("##field", field.placeholder.c_str(), buffer.data(), buffer.size(),
+  const std::string hint = field.ShownPlaceholder();
+  ImGui::InputTextWithHint("##field", hint.c_str(), buffer.data(), buffer.size(),
                            ImGuiInputTextFlags_CallbackEdit, KeepFieldRules, &field);
   const bool active = ImGui::IsItemActive();
   ImGui::EndDisabled();

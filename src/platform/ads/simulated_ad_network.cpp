@@ -113,6 +113,13 @@ AdBehaviour SimulatedAdNetwork::Behaviour(AdType type, AdNetwork network) const 
   return behaviours_[static_cast<int>(type)][static_cast<int>(network)];
 }
 
+void SimulatedAdNetwork::Restart() {
+  initialized_ = false;
+  onScreen_.reset();
+  banner_ = BannerState{};
+  pending_.clear();
+}
+
 bool SimulatedAdNetwork::Finish() {
   if (!onScreen_) return false;
   Close(true);

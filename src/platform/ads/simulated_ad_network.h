@@ -67,6 +67,10 @@ class SimulatedAdNetwork final : public AdsPackage {
   void SetNext(AdType type, AdBehaviour behaviour, AdNetwork network);
   AdBehaviour Behaviour(AdType type, AdNetwork network) const;
 
+  // As the app opening again finds it: not initialised, no banner, no ad on screen and no event
+  // waiting. What each network does (SetNext) stays as it was set.
+  void Restart();
+
   // Close the ad on screen as if watched to the end, or closed early. False when none is on screen.
   bool Finish();
   bool Skip();

@@ -1,5 +1,7 @@
 #include "platform/app/app_services.h"
 
+#include <algorithm>
+
 namespace ih {
 
 void AppServices::OpenUrl(std::string_view url) {
@@ -14,6 +16,16 @@ void AppServices::Quit() {
 
 void AppServices::SetSleepTimeout(int timeout) {
   sleepTimeout_ = timeout;
+}
+
+void AppServices::SetSoundVolume(float volume) {
+  // The negated test turns NaN away as well.
+  if (!(volume >= 0.0f)) volume = 0.0f;
+  soundVolume_ = std::min(volume, 1.0f);
+}
+
+void AppServices::SetUiScale(float scale) {
+  if (scale > 0.0f && scale < 100.0f) uiScale_ = scale;
 }
 
 }  // namespace ih

@@ -1,6 +1,7 @@
 #pragma once
-// What the game asks of the application: links, quitting and keeping the screen awake. The
-// front end acts on these; a headless run logs them, so scripts can see they happened.
+// What the game asks of the application: links, quitting, keeping the screen awake, and the
+// player's sound volume and UI scale. The front end acts on these; a headless run logs the
+// links and the quit, so scripts can see they happened.
 
 #include <string>
 #include <string_view>
@@ -18,15 +19,24 @@ class AppServices {
   void OpenUrl(std::string_view url);
   void Quit();
   void SetSleepTimeout(int timeout);
+  // The loudness of every sound, 0 (silent) to 1 (as recorded); outside values are clamped.
+  void SetSoundVolume(float volume);
+  // How much larger than its standard size the front end draws the game's UI (1 is standard).
+  // Any value above 0 is kept; the front end decides how far it can honour it.
+  void SetUiScale(float scale);
 
   bool QuitRequested() const { return quitRequested_; }
   int SleepTimeout() const { return sleepTimeout_; }
+  float SoundVolume() const { return soundVolume_; }
+  float UiScale() const { return uiScale_; }
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
  private:
   Log* log_;
   bool quitRequested_ = false;
   int sleepTimeout_ = 0;  // the platform's default: the system decides
+  float soundVolume_ = 1.0f;
+  float uiScale_ = 1.0f;
   std::vector<std::string> openedUrls_;
 };
 

@@ -134,11 +134,21 @@ struct SoundClip {
 
 // ---- Sprites (sprites.json) and effects (effects.json) ---------------------------------------
 
+// The face a "portrait" look draws: head and shoulders, a character's own skin, hair and shirt.
+struct PortraitFace {
+  glm::vec3 skin{0.93f, 0.74f, 0.6f};
+  glm::vec3 hair{0.2f, 0.14f, 0.1f};
+  glm::vec3 shirt{0.5f};            // best the colour the character's figure wears in the world
+  std::string hairStyle = "short";  // a portrait hair style (generated_art.h)
+  bool beard = false;
+};
+
 // Exactly one of `picture` (painted, for the world and particles) and `look` (drawn by the UI).
 struct SpriteLook {
   std::string picture;
   std::string look;
   glm::vec3 color{1.0f};  // multiplies the picture or gives the look its main colour
+  PortraitFace face;      // the "portrait" look's, which must declare it
 };
 
 struct EffectLook {

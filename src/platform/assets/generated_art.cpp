@@ -13,9 +13,10 @@ constexpr std::array<std::string_view, 14> kTextures{"tiles",  "wood",    "concr
                                                      "marble", "plaster", "metal",    "shutter", "cardboard",
                                                      "grime",  "fabric",  "screen",   "marker"};
 constexpr std::array<std::string_view, 5> kPictures{"dumbbell", "kettlebell", "flame", "laurel", "sparkle"};
-constexpr std::array<std::string_view, 8> kLooks{"panel", "bar",  "joystick", "arrow",
-                                                 "coin",  "flat", "field",    "plate"};
+constexpr std::array<std::string_view, 10> kLooks{"panel", "notice", "bar",   "joystick", "arrow",
+                                                  "coin",  "flat",   "field", "plate",    "portrait"};
 constexpr std::array<std::string_view, 2> kLayers{"tone", "noise"};
+constexpr std::array<std::string_view, 4> kHairStyles{"short", "long", "bun", "curly"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
@@ -38,6 +39,9 @@ std::span<const std::string_view> ScreenLooks() {
 std::span<const std::string_view> SoundLayers() {
   return kLayers;
 }
+std::span<const std::string_view> PortraitHairStyles() {
+  return kHairStyles;
+}
 
 bool IsMeshShape(std::string_view name) {
   return Contains(kShapes, name);
@@ -53,6 +57,9 @@ bool IsScreenLook(std::string_view name) {
 }
 bool IsSoundLayer(std::string_view name) {
   return Contains(kLayers, name);
+}
+bool IsPortraitHairStyle(std::string_view name) {
+  return Contains(kHairStyles, name);
 }
 
 }  // namespace ih::art

@@ -23,11 +23,14 @@ std::span<const std::string_view> Pictures();
 std::span<const std::string_view> ScreenLooks();
 // Layers a sound clip is mixed from.
 std::span<const std::string_view> SoundLayers();
+// Hair a "portrait" look can draw.
+std::span<const std::string_view> PortraitHairStyles();
 
 bool IsMeshShape(std::string_view name);
 bool IsSurfaceTexture(std::string_view name);
 bool IsPicture(std::string_view name);
 bool IsScreenLook(std::string_view name);
 bool IsSoundLayer(std::string_view name);
+bool IsPortraitHairStyle(std::string_view name);
 
 }  // namespace ih::art

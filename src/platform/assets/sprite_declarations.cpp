@@ -7,6 +7,24 @@ namespace ih::declarations {
 namespace {
 
 constexpr int kMostParticles = 64;
+constexpr std::string_view kPortraitLook = "portrait";
+
+bool ReadFace(DeclarationFields& fields, SpriteLook& sprite) {
+  const nlohmann::json* face = fields.Child("face");
+  if (sprite.look != kPortraitLook)
+    return face ? fields.Fail("\"face\": only the \"portrait\" look draws one") : true;
+  if (!face) return fields.Fail("the \"portrait\" look needs a \"face\"");
+  if (!face->is_object()) return fields.Fail("\"face\": expected a record of skin, hair and shirt");
+  DeclarationFields keys(*face, fields.Where() + " > face", fields.Errors());
+  PortraitFace& out = sprite.face;
+  if (!keys.Color("skin", out.skin, true) || !keys.Color("hair", out.hair, true) ||
+      !keys.Color("shirt", out.shirt, true) || !keys.Text("hairStyle", out.hairStyle) ||
+      !keys.Flag("beard", out.beard))
+    return false;
+  if (!art::IsPortraitHairStyle(out.hairStyle))
+    return keys.Fail("\"hairStyle\": no hair style \"" + out.hairStyle + "\"");
+  return keys.Done();
+}
 
 bool ReadSprite(DeclarationFields& fields, SpriteLook& sprite) {
   if (!fields.Text("picture", sprite.picture) || !fields.Text("look", sprite.look) ||
@@ -18,7 +36,7 @@ bool ReadSprite(DeclarationFields& fields, SpriteLook& sprite) {
     return fields.Fail("\"picture\": no picture \"" + sprite.picture + "\"");
   if (!sprite.look.empty() && !art::IsScreenLook(sprite.look))
     return fields.Fail("\"look\": no screen look \"" + sprite.look + "\"");
-  return true;
+  return ReadFace(fields, sprite);
 }
 
 bool ReadEffect(DeclarationFields& fields, const AssetCatalogue& catalogue, EffectLook& effect) {

@@ -58,11 +58,20 @@ void Component::StartRoutine(std::string_view name, Routine routine) {
                                std::move(routine));
 }
 
+void Component::StartUnscaledRoutine(std::string_view name, Routine routine) {
+  if (!IsActiveAndEnabled()) return;
+  const std::optional<float> next = routine();
+  if (!next || !IsActiveAndEnabled()) return;
+  const double due = GetWorld().GetTime().UnscaledTime() + static_cast<double>(*next < 0.0f ? 0.0f : *next);
+  GetWorld().UnscaledTimers().Schedule(*this, name, TimerKind::Stretch, due, 0.0f, {}, std::move(routine));
+}
+
 void Component::StopRoutine(std::string_view name) {
   GetWorld().Timers().Cancel(*this, name, true);
+  GetWorld().UnscaledTimers().Cancel(*this, name, true);
 }
 bool Component::IsRoutineRunning(std::string_view name) const {
-  return GetWorld().Timers().Has(*this, name, true);
+  return GetWorld().Timers().Has(*this, name, true) || GetWorld().UnscaledTimers().Has(*this, name, true);
 }
 
 }  // namespace ih

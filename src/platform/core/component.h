@@ -48,6 +48,10 @@ class Component {
   bool IsInvoking(std::string_view name) const;
   // A routine runs its first stretch at once, as a started routine does.
   void StartRoutine(std::string_view name, Routine routine);
+  // The same on unscaled time: it runs on while the game is paused (time scale 0), for waits
+  // that must end whatever the player does. It still stands still while an ad holds the game,
+  // and ends when its object is hidden, like any routine. Stopping a name stops both kinds.
+  void StartUnscaledRoutine(std::string_view name, Routine routine);
   void StopRoutine(std::string_view name);
   bool IsRoutineRunning(std::string_view name) const;
 

@@ -6,17 +6,22 @@
 
 #include "platform/physics/physics_world.h"
 #include "platform/render/material.h"
+#include "platform/settings/settings_store.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih {
 
 World::World()
-    : physics_(std::make_unique<PhysicsWorld>(*this)), materials_(std::make_unique<MaterialLibrary>()) {}
+    : physics_(std::make_unique<PhysicsWorld>(*this)),
+      materials_(std::make_unique<MaterialLibrary>()),
+      ui_(std::make_unique<UiStack>()) {}
 
 World::~World() {
   // Free everything while physics and the timers still exist, so nothing outlives its owner.
   for (auto& object : objects_) object->destroyed_ = true;
   for (Component* component : components_) {
     timers_.CancelOwner(*component);
+    unscaledTimers_.CancelOwner(*component);
     physics_->OnComponentRemoved(*component);
   }
   components_.clear();
@@ -122,6 +127,7 @@ void World::Enter(Component& component) {
   }
   if (component.enabled_ && !component.enableDelivered_ && object.ActiveInScene() && !object.destroyed_) {
     component.enableDelivered_ = true;
+    if (!component.started_) startsPending_ = true;
     component.OnEnable();
   }
 }
@@ -130,6 +136,7 @@ void World::Leave(Component& component) {
   if (!component.enableDelivered_) return;
   component.enableDelivered_ = false;
   timers_.CancelAll(component, true);  // routines end when their object is hidden
+  unscaledTimers_.CancelAll(component, true);
   component.OnDisable();
 }
 
@@ -178,6 +185,9 @@ void World::ActivateBuilt(std::size_t firstObject) {
 
 void World::Step(const FrameInput& input, float unscaledSeconds) {
   if (hold_ && hold_(unscaledSeconds)) return;  // an ad covers the game and holds its time
+  // 8. When this goes, after step 7, the frame's settings writes reach the disk together, so a
+  // game action is saved whole or not at all.
+  const SettingsBatch saveTheFrameTogether(settings_);
   time_.Advance(unscaledSeconds);
   RunInput(input);   // 1. input, platform events and the button clicks of this frame
   RunStarts();       // 2. start steps of components that have not started
@@ -205,6 +215,10 @@ void World::RunInput(const FrameInput& input) {
 }
 
 void World::RunStarts() {
+  // Only a component enabled since the last pass can be waiting for its start; most frames
+  // have none, and a pass over every component of a crowded gym is not free.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (component.started_ || !component.enableDelivered_ || component.GetObject().destroyed_) continue;
@@ -232,12 +246,16 @@ void World::RunFrameSteps() {
 }
 
 void World::RunTimers() {
-  timers_.RunDue(time_.ScaledTime(), [](const Component& owner) { return !owner.GetObject().IsDestroyed(); });
+  const auto held = [](const Component& owner) { return !owner.GetObject().IsDestroyed(); };
+  timers_.RunDue(time_.ScaledTime(), held);
+  unscaledTimers_.RunDue(time_.UnscaledTime(), held);
 }
 
 // ---- Freeing ---------------------------------------------------------------------------------
 
 void World::FreeDestroyed() {
+  // Most frames destroy nothing: no pass over every object and component is needed then.
+  if (destroyed_.empty()) return;
   while (!destroyed_.empty()) {
     std::vector<Object*> roots;
     roots.swap(destroyed_);
@@ -258,6 +276,7 @@ void World::FreeObject(Object& root) {
         component->OnDisable();
       }
       timers_.CancelOwner(*component);
+      unscaledTimers_.CancelOwner(*component);
       physics_->OnComponentRemoved(*component);
     }
   }
@@ -296,6 +315,22 @@ void World::ClearScene() {
   FreeDestroyed();
 }
 
+void World::CloseAll() {
+  for (auto& object : objects_) object->survivesLoad_ = false;
+  ClearScene();
+  inputQueue_.clear();
+  loadPending_ = false;
+  pendingScene_.clear();
+  sceneName_.clear();
+  sceneError_.clear();
+  // Only cancelled entries can be left in the queues now; fresh queues keep them from waiting
+  // on the old clock.
+  timers_ = TimerQueue();
+  unscaledTimers_ = TimerQueue();
+  time_ = Time();
+  physicsDebt_ = 0.0;
+}
+
 bool World::LoadSceneNow(std::string_view name, std::string& error) {
   auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
   if (scene == scenes_.end()) {
@@ -304,6 +339,9 @@ bool World::LoadSceneNow(std::string_view name, std::string& error) {
     return false;
   }
   SceneBuilder builder = scene->second;  // the builder may register scenes; keep our own copy
+  // A load asked for between frames (the first scene, a script's `scene`) saves what its
+  // creation steps write as one whole too; inside a frame it is part of the frame's batch.
+  const SettingsBatch saveTheLoadTogether(settings_);
   ClearScene();
   sceneName_ = std::string(name);
   // A scene that fails its checks never runs: none of what was built gets a hook.

@@ -24,6 +24,7 @@ struct AssetCatalogue;
 class SettingsStore;
 class Localization;
 class AdsPackage;
+class UiStack;
 
 // Builds a scene's objects into the world; returns false with a message naming what is wrong.
 using SceneBuilder = std::function<bool(World&, std::string& error)>;
@@ -59,6 +60,10 @@ class World {
   bool HasScene(std::string_view name) const;
   void LoadScene(std::string name);
   bool LoadSceneNow(std::string_view name, std::string& error);
+  // Ends the run as closing the app does: every object is freed, those kept across scene loads
+  // too, nothing is left pending, and time starts again from nothing. The services, the log and
+  // the registered scenes stay, so the same world can start the app again.
+  void CloseAll();
   const std::string& SceneName() const { return sceneName_; }
   const std::string& SceneError() const { return sceneError_; }
 
@@ -77,12 +82,18 @@ class World {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   TimerQueue& Timers() { return timers_; }
+  // Routines on unscaled time (Component::StartUnscaledRoutine), run right after the scaled ones.
+  TimerQueue& UnscaledTimers() { return unscaledTimers_; }
   PhysicsWorld& Physics() { return *physics_; }
   // Materials are shared by name, so changing the floor's changes the whole floor.
   MaterialLibrary& Materials() { return *materials_; }
+  // The screen's layers and the modal panels open on them.
+  UiStack& Ui() { return *ui_; }
+  const UiStack& Ui() const { return *ui_; }
   Log& GetLog() { return log_; }
   RandomSource& Random() { return random_; }
   AppServices& App() { return app_; }
+  const AppServices& App() const { return app_; }
 
   // Services owned by the application; a test may leave any of them empty.
   SettingsStore* Settings() const { return settings_; }
@@ -127,14 +138,17 @@ class World {
   std::function<void()> platformEvents_;
   std::function<void()> beforeSceneLoad_;
   bool building_ = false;
+  bool startsPending_ = false;  // a component was enabled that has not started yet
   bool loadPending_ = false;
   std::uint64_t nextCreationOrder_ = 0;
   double physicsDebt_ = 0.0;
 
   Time time_;
   TimerQueue timers_;
+  TimerQueue unscaledTimers_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<MaterialLibrary> materials_;
+  std::unique_ptr<UiStack> ui_;
   Log log_;
   RandomSource random_;
   AppServices app_{log_};

@@ -1,5 +1,6 @@
 #include "platform/i18n/localization.h"
 
+#include "platform/i18n/device_locale.h"
 #include "platform/i18n/language_name.h"
 #include "platform/i18n/translation_loader.h"
 
@@ -96,10 +97,35 @@ std::size_t Localization::StartLanguage() const {
     if (const auto found = Find(remembered, true, true)) return *found;
     log_.Line("Localization: remembered language \"" + remembered + "\" is not on offer");
   }
+  if (const auto device = DeviceLanguage()) return *device;
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     if (tables_[i].enabled) return i;
   }
   return 0;  // Unreachable: the loader refuses a list without an enabled language.
+}
+
+std::optional<std::size_t> Localization::DeviceLanguage() const {
+  const auto pick = [&](const std::string& code, bool sameLanguageOnly) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+      const std::string tableCode = LocaleCode(tables_[i].code);
+      const bool match =
+          sameLanguageOnly ? LanguageOfCode(tableCode) == LanguageOfCode(code) : tableCode == code;
+      if (tables_[i].enabled && match) return i;
+    }
+    return std::nullopt;
+  };
+  for (const std::string& locale : deviceLocales_) {
+    const std::string code = LocaleCode(locale);
+    if (code.empty()) continue;
+    // The same code wins; else the same language of another region beats the next locale.
+    std::optional<std::size_t> found = pick(code, false);
+    if (!found) found = pick(code, true);
+    if (found) {
+      log_.Line("Localization: the device asks for " + locale);
+      return found;
+    }
+  }
+  return std::nullopt;
 }
 
 void Localization::MakeCurrent(std::size_t index) {

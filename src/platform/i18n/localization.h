@@ -4,7 +4,9 @@
 // ask again.
 //
 // The current language is remembered in the settings store under kLanguageKey. At load the package
-// starts in the remembered language when it is still on offer, otherwise in the first enabled one.
+// starts in the remembered language when it is still on offer; else in the first language the
+// device prefers that is on offer (the same code, or else the same language in another region);
+// else in the first enabled one.
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +29,10 @@ class Localization {
 
   // Both must outlive the package; the world owns all three.
   Localization(SettingsStore& store, Log& log);
+
+  // The device's preferred locales, most wanted first ("pt_BR.UTF-8", "pt-BR", "pt"); read by the
+  // next LoadTables when no language is remembered.
+  void SetDeviceLanguages(std::vector<std::string> locales) { deviceLocales_ = std::move(locales); }
 
   // Reads languages.json and every table it lists. On failure nothing changes and `error` names the
   // file and what is wrong with it.
@@ -60,6 +66,7 @@ class Localization {
  private:
   std::optional<std::size_t> Find(std::string_view name, bool matchDifferentRegion, bool skipDisabled) const;
   std::size_t StartLanguage() const;
+  std::optional<std::size_t> DeviceLanguage() const;
   void MakeCurrent(std::size_t index);
 
   SettingsStore& store_;
@@ -67,6 +74,7 @@ class Localization {
   TranslationTables tables_;
   std::optional<std::size_t> current_;
   std::set<std::string, std::less<>> loggedMissing_;
+  std::vector<std::string> deviceLocales_;
   int revision_ = 0;
 };
 

@@ -21,8 +21,13 @@ bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& err
   }
   try {
     out = json::parse(stream);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, but also a number too large for any type (out_of_range).
     error = path.string() + ": not valid JSON: " + e.what();
+    return false;
+  } catch (const std::ios_base::failure& e) {
+    // A folder opens like a file and fails only at its first read.
+    error = path.string() + ": cannot be read: " + e.what();
     return false;
   }
   return true;

@@ -35,6 +35,8 @@ void FirstPersonController::Fields(FieldVisitor& visitor) {
   visitor.Visit("movementLocked", movementLocked);
   visitor.Visit("lookLocked", lookLocked);
   visitor.Visit("camera", camera);
+  visitor.Visit("joystick", joystick);
+  visitor.Rule(rules::Optional("standing still while the on-screen stick is put away"));
   visitor.Visit("radius", radius);
   visitor.Rule(rules::Above(0.0f));
   visitor.Visit("height", height);
@@ -51,9 +53,13 @@ void FirstPersonController::OnStart() {
   if (camera) pitch_ = std::clamp(-ToEulerDegrees(camera->transform.rotation).x, -kPitchLimit, kPitchLimit);
 }
 
+bool FirstPersonController::CanWalk() const {
+  return !movementLocked && (!joystick || joystick->ActiveInScene());
+}
+
 void FirstPersonController::OnInput(const FrameInput& input) {
   if (!lookLocked) Look(input.look);
-  if (!movementLocked) Walk(input.move, GetWorld().GetTime().DeltaTime());
+  if (CanWalk()) Walk(input.move, GetWorld().GetTime().DeltaTime());
 }
 
 void FirstPersonController::Look(glm::vec2 look) {

@@ -4,6 +4,9 @@
 //
 // Look is raw input and applies at once, whatever the time scale: a paused game can still look
 // around, as the pause panel expects. Walking is on scaled time, so a time scale of 0 holds it.
+// Walking also follows the on-screen stick: while `joystick` is hidden (a panel, the naming
+// flight, a wipe) the player stands still, whether the move comes from the stick, the keys or a
+// script, so no input device walks where a thumb could not.
 // Yaw turns the player object; pitch tilts the `camera` child, within ±80°. The player walks at
 // the height it stands at (there is no jumping), on an upright capsule centred on the object.
 
@@ -29,7 +32,8 @@ class FirstPersonController : public ComponentOf<FirstPersonController> {
   float verticalSensitivity = 2.0f;    // degrees of pitch per unit of look input
   bool movementLocked = false;
   bool lookLocked = false;
-  Ref<Object> camera;  // the child that holds the camera
+  Ref<Object> camera;    // the child that holds the camera
+  Ref<Object> joystick;  // the on-screen stick; empty: walking does not depend on one
   float radius = 0.4f;
   float height = 1.8f;
 
@@ -42,6 +46,7 @@ class FirstPersonController : public ComponentOf<FirstPersonController> {
         movementLocked(other.movementLocked),
         lookLocked(other.lookLocked),
         camera(other.camera),
+        joystick(other.joystick),
         radius(other.radius),
         height(other.height) {}
 
@@ -51,6 +56,8 @@ class FirstPersonController : public ComponentOf<FirstPersonController> {
   void Teleport(glm::vec3 position);
   float Yaw() const { return yaw_; }      // degrees, turning right from +z
   float Pitch() const { return pitch_; }  // degrees, looking up
+  // Whether a move given now walks the player.
+  bool CanWalk() const;
 
  protected:
   void OnStart() override;

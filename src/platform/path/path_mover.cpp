@@ -1,4 +1,4 @@
-// Index: commands; activation; walking.
+// Index: commands; activation; walking; turning; the walk on the animator.
 #include "platform/path/path_mover.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "platform/core/world.h"
 #include "platform/path/navigation_agent.h"
+#include "platform/render/animator.h"
 
 namespace ih {
 
@@ -22,14 +23,22 @@ void PathMover::SetPath(Ref<WaypointPath> newPath) {
 void PathMover::StartMoving() {
   if (!path || IsFinished()) return;
   run_.state = MoverState::Running;
+  ShowWalking();
 }
 
 void PathMover::Pause() {
   if (run_.state == MoverState::Running) run_.state = MoverState::Paused;
+  ShowWalking();
 }
 
 void PathMover::Resume() {
   if (run_.state == MoverState::Paused) run_.state = MoverState::Running;
+  ShowWalking();
+}
+
+void PathMover::TurnOff() {
+  run_.state = MoverState::Off;
+  ShowWalking();
 }
 
 bool PathMover::IsFinished() const {
@@ -40,29 +49,42 @@ bool PathMover::IsFinished() const {
 // ---- Activation ------------------------------------------------------------------------------
 
 void PathMover::OnEnable() {
+  // Parts added to the object since the last look are found again.
+  parts_.found = false;
   // A pause outlasts hiding and showing: only Resume ends it.
   if (startOnEnable && run_.state == MoverState::Off) StartMoving();
 }
 
 // ---- Walking ---------------------------------------------------------------------------------
 
+void PathMover::FindParts() const {
+  if (parts_.found) return;
+  parts_.found = true;
+  parts_.agent = GetObject().Get<NavigationAgent>();
+  parts_.animator = GetObject().Get<Animator>();
+}
+
 bool PathMover::HeldByAgent() const {
-  const NavigationAgent* agent = GetObject().Get<NavigationAgent>();
+  FindParts();
+  const NavigationAgent* agent = parts_.agent.Get();
   return agent && !agent->IsOn();
 }
 
 void PathMover::OnFrame() {
-  if (run_.state != MoverState::Running || HeldByAgent()) return;
   const WaypointPath* route = path.Get();
-  if (!route || IsFinished()) return;
-  const float distance = speed * GetWorld().GetTime().DeltaTime();
-  if (distance > 0.0f) Walk(*route, distance);
+  if (run_.state == MoverState::Running && route && !IsFinished() && !HeldByAgent()) {
+    const float seconds = GetWorld().GetTime().DeltaTime();
+    const float distance = speed * seconds;
+    if (distance > 0.0f) Turn(Walk(*route, distance), seconds);
+  }
+  ShowWalking();
 }
 
 // Spends the frame's distance along the route, carrying what is left after each waypoint
 // into the next segment so that arrivals neither stall nor overshoot.
-void PathMover::Walk(const WaypointPath& route, float distance) {
+glm::vec3 PathMover::Walk(const WaypointPath& route, float distance) {
   Object& object = GetObject();
+  glm::vec3 heading(0.0f);
   // A looping route whose points all coincide would never use up the distance; one lap of
   // arrivals without progress ends the frame.
   int arrivalsWithoutProgress = 0;
@@ -71,12 +93,11 @@ void PathMover::Walk(const WaypointPath& route, float distance) {
     const glm::vec3 offset = route.points[static_cast<std::size_t>(run_.next)] - position;
     const float gap = glm::length(offset);
     if (gap > distance) {
-      Face(offset);
       object.SetPosition(position + offset * (distance / gap));
-      return;
+      return offset;
     }
     if (gap > 0.0f) {
-      Face(offset);
+      heading = offset;
       arrivalsWithoutProgress = 0;
     } else {
       ++arrivalsWithoutProgress;
@@ -85,6 +106,7 @@ void PathMover::Walk(const WaypointPath& route, float distance) {
     distance -= gap;
     Arrive(route);
   }
+  return heading;
 }
 
 void PathMover::Arrive(const WaypointPath& route) {
@@ -97,11 +119,48 @@ void PathMover::Arrive(const WaypointPath& route) {
   }
 }
 
-void PathMover::Face(glm::vec3 direction) {
-  // Only the level part of the walk turns the figure; a purely vertical step keeps its heading.
+// ---- Turning ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The signed shortest turn from one heading to another, in radians within [-pi, pi].
+float ShortestTurn(float from, float to) {
+  float turn = std::remainder(to - from, 2.0f * kPi);
+  if (turn < -kPi) turn += 2.0f * kPi;
+  return turn;
+}
+
+}  // namespace
+
+// Swings the figure toward the walk by at most the turn speed, so a corner reads as a turn
+// rather than a snap. Only the level part of the walk turns it; a vertical step keeps its heading.
+void PathMover::Turn(glm::vec3 direction, float seconds) {
   if (std::abs(direction.x) < 1e-6f && std::abs(direction.z) < 1e-6f) return;
-  const float yaw = std::atan2(direction.x, direction.z);  // objects face +z
+  const float target = std::atan2(direction.x, direction.z);  // objects face +z
+  float yaw = target;
+  if (turnSpeed > 0.0f) {
+    const glm::vec3 forward = GetObject().Forward();
+    const float current = std::atan2(forward.x, forward.z);
+    const float turn = ShortestTurn(current, target);
+    const float most = glm::radians(turnSpeed) * seconds;
+    yaw = std::abs(turn) <= most ? target : current + std::copysign(most, turn);
+  }
   GetObject().SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+// ---- The walk on the animator ----------------------------------------------------------------
+
+void PathMover::ShowWalking() {
+  FindParts();
+  Animator* animator = parts_.animator.Get();
+  if (!animator || (!animator->HasState(kWalkState) && !animator->HasState(kIdleState))) return;
+  const bool walking = IsMoving() && !HeldByAgent();
+  const Shown wanted = walking ? Shown::Walking : Shown::Standing;
+  if (run_.shown == wanted) return;
+  run_.shown = wanted;
+  animator->Play(walking ? kWalkState : kIdleState);
 }
 
 }  // namespace ih

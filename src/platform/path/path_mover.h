@@ -1,6 +1,9 @@
 #pragma once
 // Walks its object along a waypoint path at a steady speed on scaled game time, turning it
-// about the vertical axis to face where it walks.
+// about the vertical axis toward where it walks, and plays the walk on the object's animator:
+// "walik" while it is under way and "idle" while it stands (paused, off, finished or held by
+// its navigation agent). An animator without either state is left alone, so a mover can carry
+// things that are no characters.
 //
 // It is in one of three states. Running: it walks toward the next waypoint. Paused: it stands
 // until Resume. Off: it stands until it is started, by StartMoving or, when `startOnEnable`
@@ -14,13 +17,19 @@
 
 namespace ih {
 
+class Animator;
+class NavigationAgent;
+
 enum class MoverState { Off, Running, Paused };
 
 class PathMover : public ComponentOf<PathMover> {
  public:
   static constexpr const char* kTypeName = "PathMover";
+  static constexpr const char* kWalkState = "walik";
+  static constexpr const char* kIdleState = "idle";
   Ref<WaypointPath> path;
-  float speed = 1.5f;  // metres per second
+  float speed = 1.5f;        // metres per second: an easy walking pace
+  float turnSpeed = 720.0f;  // degrees per second; 0 faces the new way at once
   bool startOnEnable = true;
   bool loop = false;  // after the last waypoint, head for the first again
 
@@ -31,7 +40,7 @@ class PathMover : public ComponentOf<PathMover> {
   void StartMoving();
   void Pause();   // a running mover stands until Resume
   void Resume();  // a paused mover runs again
-  void TurnOff() { run_.state = MoverState::Off; }
+  void TurnOff();
 
   MoverState State() const { return run_.state; }
   // Under way: running with waypoints ahead (a switched-off agent or a still clock may hold it).
@@ -46,6 +55,7 @@ class PathMover : public ComponentOf<PathMover> {
   std::unique_ptr<Component> Clone() const override {
     auto copy = std::make_unique<PathMover>(*this);
     copy->run_ = {};
+    copy->parts_ = {};
     return copy;
   }
 
@@ -54,6 +64,8 @@ class PathMover : public ComponentOf<PathMover> {
     v.Rule(rules::Optional("a mover given its path at run time by SetPath, as the customer spawner does"));
     v.Visit("speed", speed);
     v.Rule(rules::Above(0.0f));
+    v.Visit("turnSpeed", turnSpeed);
+    v.Rule(rules::AtLeast(0.0f));
     v.Visit("startOnEnable", startOnEnable);
     v.Visit("loop", loop);
   }
@@ -64,15 +76,30 @@ class PathMover : public ComponentOf<PathMover> {
 
  private:
   bool HeldByAgent() const;
-  void Walk(const WaypointPath& route, float distance);
-  void Face(glm::vec3 direction);
+  // The agent and the animator on the mover's object, looked up once: every customer asks
+  // for them every frame.
+  void FindParts() const;
+  // Walks `distance` along the route and returns the level direction of the last step taken.
+  glm::vec3 Walk(const WaypointPath& route, float distance);
+  void Turn(glm::vec3 direction, float seconds);
   void Arrive(const WaypointPath& route);
+  // Plays "walik" or "idle" when the walk starts or stops, not every frame, so that a state
+  // the game plays on its own (a customer's "idle" at the desk) is not fought over.
+  void ShowWalking();
 
+  enum class Shown { Nothing, Walking, Standing };
   struct Run {
     MoverState state = MoverState::Off;
     int next = 0;
+    Shown shown = Shown::Nothing;
+  };
+  struct Parts {
+    bool found = false;
+    Ref<NavigationAgent> agent;
+    Ref<Animator> animator;
   };
   Run run_;
+  mutable Parts parts_;
 };
 
 }  // namespace ih

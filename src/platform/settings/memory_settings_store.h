@@ -29,6 +29,8 @@ class MemorySettingsStore final : public SettingsStore {
   const SettingValue* Find(std::string_view key) const;
   void Set(std::string_view key, SettingValue value);
   std::size_t Size() const { return values_.size(); }
+  // Every key with its value, in no particular order.
+  const SettingMap& All() const { return values_; }
 
  private:
   template <typename T>

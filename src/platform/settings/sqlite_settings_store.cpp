@@ -2,6 +2,7 @@
 
 #include "platform/settings/sqlite_settings_store.h"
 
+#include <cassert>
 #include <utility>
 
 #include "platform/settings/settings_table.h"
@@ -15,12 +16,18 @@ SqliteSettingsStore::SqliteSettingsStore(Parts parts)
       values_(std::move(parts.values)),
       loadWarnings_(std::move(parts.warnings)) {}
 
+SqliteSettingsStore::~SqliteSettingsStore() {
+  CommitOwed();
+}
+
 bool SqliteSettingsStore::PrepareStatements(std::string& error) {
-  if (upsert_.Prepare(db_.get(), kUpsertSql) == SQLITE_OK &&
-      deleteAll_.Prepare(db_.get(), kDeleteAllSql) == SQLITE_OK) {
+  sqlite3* db = db_.get();
+  if (upsert_.Prepare(db, kUpsertSql) == SQLITE_OK && deleteAll_.Prepare(db, kDeleteAllSql) == SQLITE_OK &&
+      begin_.Prepare(db, "BEGIN IMMEDIATE") == SQLITE_OK && commit_.Prepare(db, "COMMIT") == SQLITE_OK &&
+      rollback_.Prepare(db, "ROLLBACK") == SQLITE_OK) {
     return true;
   }
-  error = "cannot prepare the settings store " + file_.string() + ": " + sqlite3_errmsg(db_.get());
+  error = "cannot prepare the settings store " + file_.string() + ": " + sqlite3_errmsg(db);
   return false;
 }
 
@@ -42,50 +49,54 @@ bool SqliteSettingsStore::HasKey(std::string_view key) const {
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
   values_.SetInt(key, value);
-  Persist(key);
+  Owe(key);
 }
 
 void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
   values_.SetFloat(key, value);
-  Persist(key);
+  Owe(key);
 }
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
   values_.SetString(key, value);
-  Persist(key);
+  Owe(key);
 }
 
 void SqliteSettingsStore::DeleteAll() {
   values_.DeleteAll();
-  unsaved_.clear();
-  eraseUnsaved_ = !Erase();
-  if (AllSaved()) lastError_.clear();
+  owed_.Erased();
+  if (batchDepth_ == 0) CommitOwed();
 }
 
-void SqliteSettingsStore::Persist(std::string_view key) {
-  CatchUp();
-  // While an erase is owed, a key written now would be wiped by it, so it waits behind the erase.
-  const bool saved = !eraseUnsaved_ && Write(key);
-  if (!saved) {
-    unsaved_.emplace(key);
-  } else if (auto found = unsaved_.find(key); found != unsaved_.end()) {
-    unsaved_.erase(found);
-  }
-  if (AllSaved()) lastError_.clear();
+void SqliteSettingsStore::EndBatch() {
+  assert(batchDepth_ > 0 && "a settings batch ended that was never begun");
+  if (batchDepth_ > 0 && --batchDepth_ == 0) CommitOwed();
 }
 
-// Writes owed from earlier failures go first, in the order of the calls that owed them: the erase,
-// then the keys, each with the value it holds now.
-void SqliteSettingsStore::CatchUp() {
-  if (AllSaved()) return;
-  if (eraseUnsaved_) {
-    if (!Erase()) return;
-    eraseUnsaved_ = false;
+void SqliteSettingsStore::Owe(std::string_view key) {
+  owed_.Written(key);
+  if (batchDepth_ == 0) CommitOwed();
+}
+
+// Everything owed goes in one transaction, the erase first, so the file only ever holds the state
+// at the end of a whole batch. A refused commit leaves the file as it was and everything owed.
+bool SqliteSettingsStore::CommitOwed() {
+  if (owed_.Empty()) return true;
+  const bool done = Run(begin_) && (!owed_.EraseOwed() || Run(deleteAll_)) && WriteOwedKeys() && Run(commit_);
+  if (!done) {
+    lastError_ = "could not " + OwedDescription() + " " + file_.string() + ": " + failure_;
+    RollBack();
+    return false;
   }
-  for (auto key = unsaved_.begin(); key != unsaved_.end();) {
-    if (!Write(*key)) return;
-    key = unsaved_.erase(key);
-  }
+  owed_.Clear();
+  lastError_.clear();
+  return true;
+}
+
+bool SqliteSettingsStore::WriteOwedKeys() {
+  for (const std::string& key : owed_.Keys())
+    if (!Write(key)) return false;
+  return true;
 }
 
 bool SqliteSettingsStore::Write(std::string_view key) {
@@ -93,22 +104,39 @@ bool SqliteSettingsStore::Write(std::string_view key) {
   if (!value) return true;  // Erased since it was owed: nothing left to save.
   upsert_.BindText(1, key);
   BindTypedValue(upsert_, *value);
+  return Run(upsert_);
+}
+
+bool SqliteSettingsStore::Run(SqliteStatement& statement) {
+  const bool done = statement.Step() == SQLITE_DONE;
   // The message is taken before the reset, which would start the statement afresh.
-  const bool done = upsert_.Step() == SQLITE_DONE;
-  if (!done) Fail("save \"" + std::string(key) + "\" to");
-  upsert_.Reset();
+  if (!done) failure_ = sqlite3_errmsg(db_.get());
+  statement.Reset();
   return done;
 }
 
-bool SqliteSettingsStore::Erase() {
-  const bool done = deleteAll_.Step() == SQLITE_DONE;
-  if (!done) Fail("erase the settings in");
-  deleteAll_.Reset();
-  return done;
+// SQLite ends some failed transactions by itself (a full disk, an I/O error); the others are
+// ended here, so the next commit starts from the file as it was.
+void SqliteSettingsStore::RollBack() {
+  if (sqlite3_get_autocommit(db_.get()) != 0) return;
+  rollback_.Step();
+  rollback_.Reset();
 }
 
-void SqliteSettingsStore::Fail(const std::string& what) {
-  lastError_ = "could not " + what + " " + file_.string() + ": " + sqlite3_errmsg(db_.get());
+// What the failed commit carried, for LastError: "save "cash" and 3 more settings to", ...
+std::string SqliteSettingsStore::OwedDescription() const {
+  const std::vector<std::string>& keys = owed_.Keys();
+  std::string saved;
+  if (!keys.empty()) {
+    saved = "save \"" + keys.front() + "\"";
+    if (keys.size() > 1) {
+      const std::size_t more = keys.size() - 1;
+      saved += " and " + std::to_string(more) + (more == 1 ? " more setting" : " more settings");
+    }
+  }
+  if (!owed_.EraseOwed()) return saved + " to";
+  if (saved.empty()) return "erase the settings in";
+  return "erase the settings and " + saved + " in";
 }
 
 }  // namespace ih

@@ -2,9 +2,12 @@
 // The real settings store: one SQLite file, settings.db, in the data directory.
 //
 // Reads are answered from a copy in memory, loaded when the store opens and updated by every
-// write. Every write is committed to the file before it returns. If the disk refuses a write, the
-// value stays in memory so the game goes on, LastError() says what failed, and the write is tried
-// again before each later write, so the file catches up as soon as the disk takes writes again.
+// write. Writes are committed to the file in one transaction when the outermost batch ends (the
+// engine's frame), or before the call returns when no batch is open; closing the store commits
+// whatever is still owed. If the disk refuses a commit, the file keeps exactly what it held
+// before, the values stay in memory so the game goes on, LastError() says what failed, and the
+// whole of what is owed is tried again, together, at the next commit, so the file catches up as
+// soon as the disk takes writes again.
 //
 // Opening refuses, with a message naming the file, and without overwriting anything, when:
 //   - the file is not a settings store (another program's file, or SQLite with other tables);
@@ -17,12 +20,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/settings/memory_settings_store.h"
+#include "platform/settings/pending_writes.h"
 #include "platform/settings/settings_store.h"
 #include "platform/settings/sqlite_handle.h"
 #include "platform/settings/store_lock.h"
@@ -40,6 +43,10 @@ class SqliteSettingsStore final : public SettingsStore {
   // Opens or creates dataDir/settings.db. Returns null, and error says why, when it cannot.
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& dataDir, std::string& error,
                                                    Durability durability = Durability::Normal);
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+  // Commits what is still owed, so leaving the game mid-batch loses nothing.
+  ~SqliteSettingsStore() override;
 
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
@@ -51,11 +58,16 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteAll() override;
 
+  void BeginBatch() override { ++batchDepth_; }
+  void EndBatch() override;
+
   const std::string& LastError() const override { return lastError_; }
 
   const std::filesystem::path& FilePath() const { return file_; }
   // Rows found at open that the game cannot read; they read as absent and stay in the file.
   const std::vector<std::string>& LoadWarnings() const { return loadWarnings_; }
+  // Every value the game reads, committed or not, for tools that compare a whole store.
+  const MemorySettingsStore& Values() const { return values_; }
 
  private:
   struct Parts {
@@ -68,12 +80,13 @@ class SqliteSettingsStore final : public SettingsStore {
   explicit SqliteSettingsStore(Parts parts);
   bool PrepareStatements(std::string& error);
 
-  void Persist(std::string_view key);
-  void CatchUp();
+  void Owe(std::string_view key);
+  bool CommitOwed();
+  bool WriteOwedKeys();
   bool Write(std::string_view key);
-  bool Erase();
-  void Fail(const std::string& what);
-  bool AllSaved() const { return unsaved_.empty() && !eraseUnsaved_; }
+  bool Run(SqliteStatement& statement);
+  void RollBack();
+  std::string OwedDescription() const;
 
   // Declared in this order so that the statements are finalized before the file is closed, and
   // the lock is released last.
@@ -82,12 +95,15 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteDatabase db_;
   SqliteStatement upsert_;
   SqliteStatement deleteAll_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
   MemorySettingsStore values_;
   std::vector<std::string> loadWarnings_;
 
-  // Keys whose last write the disk refused, and whether an erase of every key is still owed.
-  std::set<std::string, std::less<>> unsaved_;
-  bool eraseUnsaved_ = false;
+  int batchDepth_ = 0;
+  PendingWrites owed_;
+  std::string failure_;  // SQLite's message for the statement that failed last
   std::string lastError_;
 };
 

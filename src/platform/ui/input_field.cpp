@@ -1,5 +1,8 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+
 namespace ih {
 
 namespace {
@@ -39,6 +42,12 @@ std::string SanitizeTyped(std::string_view typed, int limit) {
 
 void InputField::SetText(std::string_view typed) {
   text = SanitizeTyped(typed, characterLimit);
+}
+
+std::string InputField::ShownPlaceholder() const {
+  if (placeholder.empty()) return placeholder;
+  Localization* localization = GetWorld().GetLocalization();
+  return localization ? localization->Text(placeholder) : placeholder;
 }
 
 }  // namespace ih

@@ -13,8 +13,11 @@ class InputField : public ComponentOf<InputField> {
  public:
   static constexpr const char* kTypeName = "InputField";
   std::string text;
-  int characterLimit = 0;  // 0: no limit of the field's own
-  std::string placeholder;
+  int characterLimit = 0;   // 0: no limit of the field's own
+  std::string placeholder;  // a translation term, shown while the field is empty
+
+  // The placeholder in the current language.
+  std::string ShownPlaceholder() const;
 
   void SetText(std::string_view typed);
   void Fields(FieldVisitor& v) override {

@@ -2,6 +2,7 @@
 // Where a widget sits on screen: an anchor on the parent (0..1 each way), an offset from it and
 // a size, both in reference pixels of a 1920x1080 screen that the front end scales to any size.
 // A stretched layout fills its parent instead (screens, canvases and full-screen overlays).
+// Which canvas lies over which is the UiLayer's `order` (platform/ui/ui_layer.h), not the layout's.
 
 #include "platform/core/object.h"
 

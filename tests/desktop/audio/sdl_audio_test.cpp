@@ -37,5 +37,18 @@ TEST(SdlAudio, VoicesStartAndStopOnADevice) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlAudio, TheMasterVolumeStaysBetweenSilentAndFull) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::unique_ptr<SdlAudio> audio = SdlAudio::Open();
+  ASSERT_TRUE(audio);
+  audio->SetMasterVolume(0.4f);
+  EXPECT_FLOAT_EQ(audio->MasterVolume(), 0.4f);
+  audio->SetMasterVolume(3.0f);
+  EXPECT_FLOAT_EQ(audio->MasterVolume(), 1.0f);
+  audio->SetMasterVolume(-1.0f);
+  EXPECT_FLOAT_EQ(audio->MasterVolume(), 0.0f);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
 }  // namespace ih::desktop

@@ -97,6 +97,21 @@ TEST_F(AssetLoaderTest, AMeshDeclaresTheJointsItsPartsTurnAboutAndTheAnimationsT
   EXPECT_TRUE(assets.FindMesh("belt")->animations.at("Play").whole->saw);
 }
 
+TEST_F(AssetLoaderTest, APortraitDeclaresItsFace) {
+  AssetCatalogue assets;
+  ASSERT_EQ(LoadWith("sprites.json", R"({"sprites": {"star": {"picture": "sparkle"},
+      "ana": {"look": "portrait", "color": [0.9, 0.8, 0.8], "face": {"skin": [0.9, 0.7, 0.6],
+        "hair": [0.3, 0.2, 0.1], "shirt": [0.8, 0.2, 0.2], "hairStyle": "bun", "beard": true}}}})",
+                     assets),
+            "");
+  const SpriteLook* ana = assets.FindSprite("ana");
+  ASSERT_NE(ana, nullptr);
+  EXPECT_EQ(ana->look, "portrait");
+  EXPECT_EQ(ana->face.shirt, glm::vec3(0.8f, 0.2f, 0.2f));
+  EXPECT_EQ(ana->face.hairStyle, "bun");
+  EXPECT_TRUE(ana->face.beard);
+}
+
 TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
   struct Case {
     const char* file;
@@ -161,6 +176,17 @@ TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
       {"sprites.json", R"({"sprites": {"logo": {"picture": "dumbbell", "look": "panel"}}})",
        "sprite 'logo': needs either \"picture\""},
       {"sprites.json", R"({"sprites": {"logo": {"picture": "dumbell"}}})", "no picture \"dumbell\""},
+      {"sprites.json", R"({"sprites": {"ana": {"look": "portrait"}}})",
+       "sprite 'ana': the \"portrait\" look needs a \"face\""},
+      {"sprites.json",
+       R"({"sprites": {"ana": {"look": "portrait", "face": {"skin": [1, 1, 1], "hair": [0, 0, 0]}}}})",
+       "sprite 'ana' > face: needs \"shirt\""},
+      {"sprites.json",
+       R"({"sprites": {"ana": {"look": "portrait", "face": {"skin": [1, 1, 1], "hair": [0, 0, 0],
+           "shirt": [1, 0, 0], "hairStyle": "mohawk"}}}})",
+       "sprite 'ana' > face: \"hairStyle\": no hair style \"mohawk\""},
+      {"sprites.json", R"({"sprites": {"bar": {"look": "bar", "face": {}}}})",
+       "sprite 'bar': \"face\": only the \"portrait\" look draws one"},
       {"effects.json", R"({"effects": {"shine": {"sprite": "panel"}}})",
        "effect 'shine': \"sprite\": no sprite \"panel\" with a picture"},
       {"input.json", R"({"actions": {"Pause": {"keys": ["Esc"]}}})",

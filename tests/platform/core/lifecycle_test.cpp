@@ -157,6 +157,32 @@ TEST(Lifecycle, TheHookBeforeASceneLoadSeesTheOldSceneStillStanding) {
   EXPECT_EQ(world.SceneName(), "Two");
 }
 
+TEST(Lifecycle, ClosingAllFreesEvenTheSurvivorsAndStartsTimeAgain) {
+  World world;
+  Journal journal;
+  world.RegisterScene("Menu", [&](World& w, std::string&) {
+    Object& kept = w.Create("Kept");
+    kept.Add<Probe>(journal, "kept");
+    w.KeepAcrossSceneLoads(kept);
+    return true;
+  });
+  std::string error;
+  ASSERT_TRUE(world.LoadSceneNow("Menu", error));
+  Frames(world, 30);
+  Ref<Object> kept = world.Find("Kept");
+  world.LoadScene("Menu");  // pending, and dropped with the rest
+  world.GetTime().SetTimeScale(0.0f);
+  world.CloseAll();
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(world.Objects().empty());
+  EXPECT_EQ(journal.back(), "kept.disable");
+  EXPECT_EQ(world.GetTime().FrameCount(), 0);
+  EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+  EXPECT_EQ(world.SceneName(), "");
+  Frames(world, 1);
+  EXPECT_TRUE(world.Objects().empty()) << "a load requested before the close ran after it";
+}
+
 TEST(Lifecycle, UnknownSceneIsAnErrorNotACrash) {
   World world;
   std::string error;

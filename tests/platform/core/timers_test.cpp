@@ -111,6 +111,42 @@ TEST_F(TimerFixture, DestroyedOwnerRunsNoTimerFromTheMomentItIsMarked) {
   EXPECT_EQ(world.Timers().Pending(), 0u);
 }
 
+TEST_F(TimerFixture, AnUnscaledRoutineRunsOnWhileThePausedGameHoldsTheScaledOne) {
+  const auto after = [this](float seconds, std::string what) -> Routine {
+    return [this, seconds, what, waited = false]() mutable -> std::optional<float> {
+      if (!waited) {
+        waited = true;
+        return seconds;
+      }
+      journal.push_back(what);
+      return std::nullopt;
+    };
+  };
+  a->StartUnscaledRoutine("Wait", after(1.0f, "unscaled"));
+  b->StartRoutine("Wait", after(1.0f, "scaled"));
+  EXPECT_TRUE(a->IsRoutineRunning("Wait"));
+  world.GetTime().SetTimeScale(0.0f);
+  Frames(world, 70);
+  EXPECT_EQ(journal, (Journal{"unscaled"}));
+  EXPECT_FALSE(a->IsRoutineRunning("Wait"));
+  EXPECT_TRUE(b->IsRoutineRunning("Wait"));
+}
+
+TEST_F(TimerFixture, StoppingOrHidingEndsAnUnscaledRoutine) {
+  const Routine never = [] { return std::optional<float>(0.5f); };
+  a->StartUnscaledRoutine("Loop", never);
+  a->StopRoutine("Loop");
+  EXPECT_FALSE(a->IsRoutineRunning("Loop"));
+  b->StartUnscaledRoutine("Loop", never);
+  b->GetObject().SetActive(false);
+  EXPECT_FALSE(b->IsRoutineRunning("Loop"));
+  b->GetObject().SetActive(true);
+  b->StartUnscaledRoutine("Loop", never);
+  world.Destroy(b->GetObject());
+  Frames(world, 1);
+  EXPECT_EQ(world.UnscaledTimers().Pending(), 0u);
+}
+
 TEST(Time, FrameTimeIsCappedAndTheSmoothedTimeIsZeroWhilePaused) {
   Time time;
   time.Advance(0.5f);

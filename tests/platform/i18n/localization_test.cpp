@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,46 @@ TEST_F(LocalizationTest, ListsLanguagesAndTerms) {
             (std::vector<std::string>{"Color", "Loading", "OnlyEnglish"}));
   EXPECT_EQ(localization.Terms("French (France)"), (std::vector<std::string>{"Color", "Loading"}));
   EXPECT_TRUE(localization.Terms("English (Australia)").empty());
+}
+
+// The first run speaks the device's language when the game has it.
+struct DeviceCase {
+  const char* name;
+  std::vector<std::string> locales;
+  const char* expected;
+};
+
+class DeviceLanguageTest : public LocalizationTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(DeviceLanguageTest, PicksTheFirstDeviceLanguageOnOffer) {
+  localization_ = std::make_unique<Localization>(store_, log_);
+  localization_->SetDeviceLanguages(GetParam().locales);
+  std::string error;
+  ASSERT_TRUE(localization_->LoadTables(folder_.Path(), error)) << error;
+  EXPECT_EQ(localization_->CurrentLanguage(), GetParam().expected);
+  EXPECT_FALSE(store_.HasKey(Localization::kLanguageKey))
+      << "a device's language is not a choice to remember";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceLanguageTest,
+    ::testing::Values(DeviceCase{"Brazil", {"pt_BR.UTF-8"}, "Portuguese (Brazil)"},
+                      DeviceCase{"ExactRegionWins", {"en_GB"}, "English (United Kingdom)"},
+                      DeviceCase{"OtherRegionOfALanguage", {"pt_PT.UTF-8"}, "Portuguese (Brazil)"},
+                      DeviceCase{"LanguageAlone", {"pt"}, "Portuguese (Brazil)"},
+                      DeviceCase{"NotOnOfferThenOffered", {"de_DE", "pt-BR"}, "Portuguese (Brazil)"},
+                      DeviceCase{"DisabledIsNotPicked", {"fr_FR"}, "English (United States)"},
+                      DeviceCase{"NeutralLocale", {"C.UTF-8", "POSIX"}, "English (United States)"},
+                      DeviceCase{"None", {}, "English (United States)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationTest, TheRememberedLanguageBeatsTheDevicesOne) {
+  store_.SetString(Localization::kLanguageKey, "English (United States)");
+  localization_ = std::make_unique<Localization>(store_, log_);
+  localization_->SetDeviceLanguages({"pt_BR"});
+  std::string error;
+  ASSERT_TRUE(localization_->LoadTables(folder_.Path(), error)) << error;
+  EXPECT_EQ(localization_->CurrentLanguage(), "English (United States)");
 }
 
 TEST(Localization, WithoutTablesOffersNothingAndShowsTerms) {

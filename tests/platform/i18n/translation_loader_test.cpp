@@ -77,6 +77,11 @@ TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
       {"text is null", "pt-BR.json", R"({"Shop": null})", "pt-BR.json",
        "term \"Shop\" must map to a text, found null"},
       {"table missing", "pt-BR.json", "", "pt-BR.json", "cannot be read"},
+      // Found by fuzzing: the parser reports a number too large for any type by another kind of
+      // exception than a syntax error, which once went uncaught and ended the game.
+      {"number too large", "languages.json", "[1e99999]", "languages.json", "not valid JSON"},
+      {"number too large in a table", "en-US.json", R"({"Loading": 5e55555})", "en-US.json",
+       "not valid JSON"},
   };
   for (const BadFolderCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,6 +100,22 @@ TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
     EXPECT_NE(error.find(c.expectedProblem), std::string::npos) << error;
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].name, "untouched");
+  }
+}
+
+// Found by fuzzing the scene loader, which reads its files the same way: a folder in place of a
+// file opens and fails only when read.
+TEST(TranslationLoader, RefusesAFolderInPlaceOfAFile) {
+  for (const char* file : {"languages.json", "pt-BR.json"}) {
+    SCOPED_TRACE(file);
+    I18nFolder folder;
+    i18n_test::WriteTwoLanguages(folder);
+    std::filesystem::remove(folder.Path() / file);
+    std::filesystem::create_directory(folder.Path() / file);
+    TranslationTables tables;
+    std::string error;
+    EXPECT_FALSE(LoadTranslationTables(folder.Path(), tables, error));
+    EXPECT_NE(error.find((folder.Path() / file).string() + ": cannot be read"), std::string::npos) << error;
   }
 }
 

@@ -210,6 +210,29 @@ TEST(Controller, LocksHoldWalkingAndLookingSeparately) {
   EXPECT_GT(glm::length(scene.Position() - glm::vec3(0.0f, kStandingHeight, 0.0f)), 0.5f);
 }
 
+// Whatever gives the move (the stick, the keys, a script), a player whose stick is put away
+// stands still, and looking stays free.
+TEST(Controller, StandsStillWhileTheStickIsHiddenAndWalksOnceItIsBack) {
+  PlayerScene scene;
+  Object& stick = scene.world.Create("JoyStick");
+  Object& canvas = scene.world.Create("Controls");
+  stick.SetParent(&canvas, false);
+  scene.controller->joystick = &stick;
+  stick.SetActive(false);
+  scene.Hold({0.0f, 1.0f}, {1.0f, 0.0f}, 30);
+  ExpectNear(scene.Position(), {0.0f, kStandingHeight, 0.0f}, 0.0f);
+  EXPECT_NEAR(scene.controller->Yaw(), 60.0f, 1e-3f);
+  EXPECT_FALSE(scene.controller->CanWalk());
+  stick.SetActive(true);
+  canvas.SetActive(false);  // a hidden parent puts the stick away as well
+  scene.Hold({0.0f, 1.0f}, {0.0f, 0.0f}, 30);
+  ExpectNear(scene.Position(), {0.0f, kStandingHeight, 0.0f}, 0.0f);
+  canvas.SetActive(true);
+  EXPECT_TRUE(scene.controller->CanWalk());
+  scene.Hold({0.0f, 1.0f}, {0.0f, 0.0f}, 30);
+  EXPECT_GT(glm::length(scene.Position() - glm::vec3(0.0f, kStandingHeight, 0.0f)), 1.0f);
+}
+
 TEST(Controller, TeleportPutsThePlayerThereAtOnceAndWalkingGoesOnFromThere) {
   PlayerScene scene;
   scene.controller->Teleport({10.0f, 1.2f, -5.0f});

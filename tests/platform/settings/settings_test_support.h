@@ -1,9 +1,13 @@
 #pragma once
 // Helpers shared by the settings store tests: a temporary data directory, whole-file reads and
-// writes, and direct SQL on a store file, the way another program would reach it.
+// writes, direct SQL on a store file, the way another program would reach it, and a disk that
+// refuses writes.
 
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -76,5 +80,27 @@ inline std::vector<std::string> FilesStartingWith(const std::filesystem::path& d
   }
   return names;
 }
+
+// Lets no regular file grow past limit bytes while it lives, the way a full disk refuses writes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
 
 }  // namespace ih::settings_test

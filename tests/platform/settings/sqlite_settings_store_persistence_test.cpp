@@ -1,12 +1,10 @@
-// What the file store puts on disk and when: every write is in the file when the call returns,
-// rows the game cannot read are left alone, and a write the disk refuses is reported, kept in
-// memory and saved as soon as the disk takes writes again.
+// What the file store puts on disk and when: a write made outside any batch is in the file when
+// the call returns, rows the game cannot read are left alone, and a write the disk refuses is
+// reported, kept in memory and saved as soon as the disk takes writes again.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 namespace ih {
 namespace {
 
+using settings_test::FileSizeLimit;
 using settings_test::RunSql;
 using settings_test::TempDir;
 using ::testing::ElementsAre;
@@ -82,28 +81,6 @@ TEST_F(SqliteStorePersistence, RowsTheGameCannotReadAreSkippedReportedAndKept) {
   EXPECT_EQ(reopened->LoadWarnings().size(), std::size(oddRows) - 1);
   EXPECT_EQ(Rows().size(), 1 + std::size(oddRows));
 }
-
-// Lets no regular file grow past limit bytes while it lives, the way a full disk refuses writes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
 
 // Results are gathered while the disk refuses writes and checked afterwards, since a failing
 // check prints, and the output may be a file too.

@@ -1,0 +1,115 @@
+#include "menu/settings_panel.h"
+
+#include <cmath>
+
+#include "menu/menu_keys.h"
+#include "menu/player_preferences.h"
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
+#include "platform/input/first_person_controller.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+using namespace preferences;
+
+namespace {
+
+int Direction(int index) {
+  return (index > 0) - (index < 0);
+}
+
+void ShowRow(const SettingRow& row, const std::string& text, float fill, bool atLow, bool atHigh) {
+  if (row.Value) row.Value->SetText(text);
+  if (row.Bar) row.Bar->SetFill(fill);
+  if (row.DownBtn) row.DownBtn->interactable = !atLow;
+  if (row.UpBtn) row.UpBtn->interactable = !atHigh;
+}
+
+std::string Percent(int value) {
+  return std::to_string(value) + " %";
+}
+
+// A controller whose look a wipe holds still keeps its sensitivity to the wipe.
+FirstPersonController* FreeLookController() {
+  FirstPersonController* controller = GamePlayerController();
+  return controller && !controller->lookLocked ? controller : nullptr;
+}
+
+}  // namespace
+
+void SettingsPanel::VolumeBtn(int direction) {
+  SettingsStore* store = GetWorld().Settings();
+  if (!store || Direction(direction) == 0) return;
+  const int volume = ClampVolume(StoredVolume(*store) + Direction(direction) * kVolumeStep);
+  store->SetInt(keys::SoundVolume, volume);
+  GetWorld().App().SetSoundVolume(static_cast<float>(volume) / 100.0f);
+  Refresh();
+}
+
+void SettingsPanel::SensitivityBtn(int direction) {
+  SettingsStore* store = GetWorld().Settings();
+  if (!store || Direction(direction) == 0) return;
+  const float look = ClampLook(ShownLook() + static_cast<float>(Direction(direction)) * kLookStep);
+  store->SetFloat(keys::LookSensitivity, look);
+  if (FirstPersonController* controller = FreeLookController()) {
+    controller->horizontalSensitivity = look;
+    controller->verticalSensitivity = look;
+  }
+  Refresh();
+}
+
+void SettingsPanel::UiScaleBtn(int direction) {
+  SettingsStore* store = GetWorld().Settings();
+  if (!store || Direction(direction) == 0) return;
+  const int scale = ClampUiScale(StoredUiScale(*store) + Direction(direction) * kUiScaleStep);
+  store->SetInt(keys::UiScale, scale);
+  GetWorld().App().SetUiScale(static_cast<float>(scale) / 100.0f);
+  Refresh();
+}
+
+float SettingsPanel::ShownLook() const {
+  if (const FirstPersonController* controller = FreeLookController())
+    return ClampLook(controller->horizontalSensitivity);
+  const SettingsStore* store = GetWorld().Settings();
+  return store ? StoredLookSensitivity(*store) : kDefaultLook;
+}
+
+std::string SettingsPanel::DecimalSeparator() const {
+  Localization* localization = GetWorld().GetLocalization();
+  return localization ? localization->Text(kDecimalSeparatorTerm) : ".";
+}
+
+void SettingsPanel::Refresh() {
+  const Localization* localization = GetWorld().GetLocalization();
+  shownRevision_ = localization ? localization->Revision() : 0;
+  const SettingsStore* store = GetWorld().Settings();
+  const int volume = store ? StoredVolume(*store) : kDefaultVolume;
+  ShowRow(Volume, Percent(volume), static_cast<float>(volume - kMinVolume) / (kMaxVolume - kMinVolume),
+          volume <= kMinVolume, volume >= kMaxVolume);
+
+  const float look = ShownLook();
+  // Steps are halves, so one decimal says it all; a whole number needs none.
+  const int tenths = static_cast<int>(std::lround(look * 10.0f));
+  const std::string lookText = std::to_string(tenths / 10) +
+                               (tenths % 10 == 0 ? "" : DecimalSeparator() + std::to_string(tenths % 10));
+  ShowRow(Sensitivity, lookText, (look - kMinLook) / (kMaxLook - kMinLook), look <= kMinLook,
+          look >= kMaxLook);
+
+  const int scale = store ? StoredUiScale(*store) : kDefaultUiScale;
+  ShowRow(UiScale, Percent(scale), static_cast<float>(scale - kMinUiScale) / (kMaxUiScale - kMinUiScale),
+          scale <= kMinUiScale, scale >= kMaxUiScale);
+}
+
+void SettingsPanel::OnFrame() {
+  const Localization* localization = GetWorld().GetLocalization();
+  if (localization && localization->Revision() != shownRevision_) Refresh();
+}
+
+void SettingsPanel::Fields(FieldVisitor& v) {
+  v.Visit("Volume", Volume);
+  v.Visit("Sensitivity", Sensitivity);
+  v.Visit("UiScale", UiScale);
+}
+
+}  // namespace ih

@@ -1,0 +1,63 @@
+#pragma once
+// The settings panel of the menu and of the pause panel: the language chooser (Languagechange,
+// on the same panel), the sound volume, the look sensitivity and the UI scale. Each value has a
+// down and an up button, a text and a bar; a press applies the new value at once and keeps it
+// for later runs. The up or down button of a value at its end of the range is not pressable.
+//
+// In the game the look sensitivity shown is the player's own, as the game last set it (a wipe
+// gives it back at 2). While a wipe holds the look still, a change is only stored: the wipe's
+// end gives the look back at 2, as it always does, and the next start applies the stored value.
+
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ih {
+
+// One value's widgets.
+struct SettingRow {
+  Ref<Text> Value;
+  Ref<Image> Bar;
+  Ref<Button> DownBtn;
+  Ref<Button> UpBtn;
+
+  void Fields(FieldVisitor& v) {
+    v.Visit("Value", Value);
+    v.Visit("Bar", Bar);
+    v.Visit("DownBtn", DownBtn);
+    v.Visit("UpBtn", UpBtn);
+  }
+};
+
+class SettingsPanel : public ComponentOf<SettingsPanel> {
+ public:
+  static constexpr const char* kTypeName = "SettingsPanel";
+  // The term whose text is the current language's decimal mark ("." or ",").
+  static constexpr const char* kDecimalSeparatorTerm = "Decimal separator";
+  SettingRow Volume;
+  SettingRow Sensitivity;
+  SettingRow UiScale;
+
+  // A negative index steps the value down, a positive one up.
+  void VolumeBtn(int direction);
+  void SensitivityBtn(int direction);
+  void UiScaleBtn(int direction);
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void OnEnable() override { Refresh(); }
+  // A language saved while the panel is open changes how numbers are written.
+  void OnFrame() override;
+
+ private:
+  float ShownLook() const;
+  void Refresh();
+  std::string DecimalSeparator() const;
+  int shownRevision_ = -1;
+};
+
+}  // namespace ih

@@ -1,0 +1,35 @@
+#pragma once
+// The scripted game that the kill campaign plays, killed and restarted again and again: an
+// ordered list of steps, each a few script lines (docs/scripting.md) and a test of the saved
+// state that says the step has already been played. A life continues the saved game (or starts
+// a new one), plays every step not yet done, and starts a new game when it reaches the end.
+//
+// A step whose lines fail (an expect does not hold, a button is not there) is passed over: the
+// game may no longer offer it after a restart, as the gym naming is offered only right after the
+// gate is bought. The campaign checks what is saved, not that every step is reached.
+//
+// To play more of the game, append steps in campaign_plan.cpp, and add what must hold for the
+// state they save to campaign_invariants.cpp.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih::campaign {
+
+struct CampaignStep {
+  std::string name;
+  // True when the saved state shows the step was played; empty for a step that leaves no trace
+  // of its own, which is tried in every game.
+  std::function<bool(const SettingsStore&)> done;
+  Script script;
+};
+
+// The steps in order; exits with a message when a step's lines do not parse, which is a mistake
+// in the plan itself.
+const std::vector<CampaignStep>& CampaignPlan();
+
+}  // namespace ih::campaign
