@@ -28,6 +28,8 @@
 #include "app/script_runner.h"
 #include "desktop/desktop_app.h"
 #include "desktop/render/gl_api.h"
+#include "full_gym.h"
+#include "platform/input/first_person_controller.h"
 #include "platform/render/camera.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/game_scenes.h"
@@ -55,6 +57,12 @@ wait 6
 goto GarbagePlace0
 frames 3
 )";
+
+// Where both gyms are looked at from: the first garbage place, facing into the gym.
+constexpr const char* kFromTheStartOfTheGym = R"(goto GarbagePlace0
+frames 3
+)";
+constexpr float kFacing = 60.0f;  // degrees of yaw, right from +z
 
 double PeakMegabytes() {
   rusage usage{};
@@ -135,57 +143,120 @@ void TimedFrame(desktop::DesktopApp& app, FrameTimes& times) {
   times.processor += ProcessorMilliseconds() - processor;
 }
 
+// The game frames and the reference frames of one window, and what the game frames drew.
+struct WindowRun {
+  FrameTimes game;
+  FrameTimes reference;
+  desktop::RenderStats scene;  // the most of any frame
+  desktop::RenderStats ui;
+  float finger = 0.55f;
+};
+
+// Plays the script into the scene and turns the player to face the same way in every run, so
+// that runs of different gyms see the same view.
+bool Prepare(GameSession& session, desktop::DesktopApp& app, const std::string& text, std::string& error) {
+  Script script;
+  ScriptError scriptError;
+  if (!ParseScript(text, script, scriptError)) {
+    error = scriptError.reason;
+    return false;
+  }
+  std::ostringstream quiet;
+  ScriptRunner(session, quiet, kFrameTime).Run(script);
+  if (Object* player = session.GetWorld().Find("FPSPlayer"))
+    if (auto* controller = player->Get<FirstPersonController>()) {
+      const float turn = (kFacing - controller->Yaw()) / controller->horizontalSensitivity;
+      Script face;
+      if (ParseScript("look " + std::to_string(turn) + " 0\nframes 1\n", face, scriptError))
+        ScriptRunner(session, quiet, kFrameTime).Run(face);
+    }
+  // A finger drags slowly across the view, so the frames look all round the gym.
+  PushFinger(SDL_FINGERDOWN, 0.55f, 0.5f);
+  for (int i = 0; i < 10; ++i) app.RunFrame();  // the UI and the GPU's caches settle
+  return true;
+}
+
+// One game frame and one reference frame.
+void FramePair(GameSession& session, desktop::DesktopApp& app, WindowRun& run) {
+  World& world = session.GetWorld();
+  run.finger = run.finger > 0.95f ? 0.55f : run.finger + 0.002f;
+  PushFinger(SDL_FINGERMOTION, run.finger, 0.5f);
+  TimedFrame(app, run.game);
+  run.scene.drawCalls = std::max(run.scene.drawCalls, app.SceneStats().drawCalls);
+  run.scene.triangles = std::max(run.scene.triangles, app.SceneStats().triangles);
+  run.ui = app.UiStats();
+  ShowScene(world, false);
+  TimedFrame(app, run.reference);
+  ShowScene(world, true);
+}
+
+void Report(benchmark::State& state, const WindowRun& run, const std::string& prefix) {
+  const double median = Percentile(run.game.wall, 0.5);
+  const double p99 = Percentile(run.game.wall, 0.99);
+  const double referenceMedian = Percentile(run.reference.wall, 0.5);
+  const auto frames = double(run.game.wall.size());
+  state.counters[prefix + "median_ms"] = median;
+  state.counters[prefix + "p99_ms"] = p99;
+  state.counters[prefix + "ref_median_ms"] = referenceMedian;
+  state.counters[prefix + "ref_p99_ms"] = Percentile(run.reference.wall, 0.99);
+  state.counters[prefix + "median_x_ref"] = median / referenceMedian;
+  state.counters[prefix + "p99_x_ref"] = p99 / referenceMedian;
+  state.counters[prefix + "cpu_ms"] = run.game.processor / frames;
+  state.counters[prefix + "ref_cpu_ms"] = run.reference.processor / frames;
+  state.counters[prefix + "draws"] = run.scene.drawCalls;
+  state.counters[prefix + "triangles"] = double(run.scene.triangles);
+  state.counters[prefix + "ui_draws"] = run.ui.drawCalls;
+}
+
 // One iteration is a game frame and a reference frame.
 void BM_DesktopGameSceneFrame(benchmark::State& state) {
   std::unique_ptr<GameSession> session = StartSession();
   std::string error;
   std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
-  Script script;
-  ScriptError scriptError;
-  if (!app || !ParseScript(kIntoTheGym, script, scriptError)) {
-    state.SkipWithError(("cannot open the window off screen: " + error + scriptError.reason).c_str());
+  if (!app || !Prepare(*session, *app, kIntoTheGym, error)) {
+    state.SkipWithError(("cannot open the window off screen: " + error).c_str());
     return;
   }
-  std::ostringstream quiet;
-  ScriptRunner(*session, quiet, kFrameTime).Run(script);
-  // A finger drags slowly across the view, so the frames look all round the gym.
-  float x = 0.55f;
-  PushFinger(SDL_FINGERDOWN, x, 0.5f);
-  for (int i = 0; i < 10; ++i) app->RunFrame();  // the UI and the GPU's caches settle
-  World& world = session->GetWorld();
-  FrameTimes game;
-  FrameTimes reference;
-  desktop::RenderStats scene;
-  desktop::RenderStats ui;
-  for (auto _ : state) {
-    x = x > 0.95f ? 0.55f : x + 0.002f;
-    PushFinger(SDL_FINGERMOTION, x, 0.5f);
-    TimedFrame(*app, game);
-    scene.drawCalls = std::max(scene.drawCalls, app->SceneStats().drawCalls);
-    scene.triangles = std::max(scene.triangles, app->SceneStats().triangles);
-    ui = app->UiStats();
-    ShowScene(world, false);
-    TimedFrame(*app, reference);
-    ShowScene(world, true);
-  }
-  const double median = Percentile(game.wall, 0.5);
-  const double p99 = Percentile(game.wall, 0.99);
-  const double referenceMedian = Percentile(reference.wall, 0.5);
-  const auto frames = double(game.wall.size());
-  state.counters["median_ms"] = median;
-  state.counters["p99_ms"] = p99;
-  state.counters["ref_median_ms"] = referenceMedian;
-  state.counters["ref_p99_ms"] = Percentile(reference.wall, 0.99);
-  state.counters["median_x_ref"] = median / referenceMedian;
-  state.counters["p99_x_ref"] = p99 / referenceMedian;
-  state.counters["cpu_ms"] = game.processor / frames;
-  state.counters["ref_cpu_ms"] = reference.processor / frames;
-  state.counters["draws"] = scene.drawCalls;
-  state.counters["triangles"] = double(scene.triangles);
-  state.counters["ui_draws"] = ui.drawCalls;
+  WindowRun run;
+  for (auto _ : state) FramePair(*session, *app, run);
+  Report(state, run, "");
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_DesktopGameSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+// The full gym (every place busy, the desk's queue full, dirt at its places) against the
+// first-hour gym, one after the other in the same run, each with its own reference frames, from
+// the same place and looking the same way. Target: the full gym's 99th percentile at most 1.5
+// times the first-hour gym's.
+void BM_DesktopFullGymFrame(benchmark::State& state) {
+  constexpr int kPairs = 900;
+  WindowRun firstHour;
+  WindowRun full;
+  std::string error;
+  for (auto _ : state) {
+    {
+      std::unique_ptr<GameSession> session = StartSession();
+      std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
+      if (!app || !Prepare(*session, *app, kIntoTheGym, error)) break;
+      for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, firstHour);
+    }
+    std::unique_ptr<GameSession> session = bench::OpenGym(true, error);
+    if (!session || !bench::FillGym(*session, error)) break;
+    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error);
+    if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, error)) break;
+    for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, full);
+  }
+  if (full.game.wall.empty()) {
+    state.SkipWithError(("cannot measure the gyms: " + error).c_str());
+    return;
+  }
+  Report(state, firstHour, "hour_");
+  Report(state, full, "full_");
+  state.counters["full_p99_x_hour_p99"] =
+      Percentile(full.game.wall, 0.99) / Percentile(firstHour.game.wall, 0.99);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_DesktopFullGymFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From nothing to the menu's first picture: the store and translations, the menu scene, SDL,
 // the GL context, the UI and the renderer, and the first frame drawn and shown.

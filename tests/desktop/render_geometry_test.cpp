@@ -358,3 +358,60 @@ TEST(RenderDrawList, SpritesAndEffectsShowTheirDeclaredPicturesInTheirColours) {
 
 }  // namespace
 }  // namespace ih::desktop
+
+namespace ih::desktop {
+namespace {
+
+TEST(RenderCamera, OnlyWhatMayBeSeenIsInView) {
+  ViewScene scene;
+  const CameraView view = scene.View();  // 90 degrees up and down, twice as wide
+  struct Case {
+    glm::vec3 centre;
+    float radius;
+    bool seen;
+  };
+  for (const Case& c :
+       {Case{{0, 0, 5}, 0.5f, true}, Case{{0, 0, -5}, 0.5f, false}, Case{{0, 0, -5}, 6.0f, true},
+        Case{{0, 7, 5}, 0.5f, false}, Case{{0, 7, 5}, 2.0f, true}, Case{{9, 0, 5}, 0.5f, true},
+        Case{{12, 0, 5}, 0.5f, false}, Case{{0, 0, 300}, 1.0f, false}}) {
+    SCOPED_TRACE(testing::Message() << c.centre.x << "," << c.centre.y << "," << c.centre.z << " r "
+                                    << c.radius);
+    EXPECT_EQ(InView(view, c.centre, c.radius), c.seen);
+  }
+}
+
+TEST(RenderDrawList, WhatTheCameraCannotSeeIsNotDrawnButStillCastsItsShadow) {
+  MarkScene scene;
+  Object& behind = scene.world.Create("Behind");
+  behind.transform.position = {0, 0, -5};
+  behind.Add<MeshRenderer>().mesh = "cube";
+  const DrawList list = scene.Collect();
+  ASSERT_EQ(list.meshes.size(), 2u);
+  EXPECT_TRUE(list.meshes[0].inView) << "the seat ahead";
+  EXPECT_FALSE(list.meshes[1].inView) << "the box behind the camera";
+}
+
+TEST(RenderMeshes, CoarserCopiesKeepTheirJointsWithFewerTriangles) {
+  const MeshKind& figure = ShippedAssets().meshes.at("figure");
+  const MeshData full = BuildMesh(figure, nullptr, Detail::Full);
+  const MeshData half = BuildMesh(figure, nullptr, Detail::Half);
+  const MeshData quarter = BuildMesh(figure, nullptr, Detail::Quarter);
+  EXPECT_LT(half.indices.size(), full.indices.size());
+  EXPECT_LT(quarter.indices.size(), half.indices.size());
+  EXPECT_EQ(quarter.joints.size(), full.joints.size());
+  for (const MeshData* copy : {&half, &quarter}) {
+    ExpectClosedAndWoundOutwards(*copy);
+    EXPECT_NEAR(copy->boundsRadius, full.boundsRadius, 0.05f) << "the same size";
+  }
+  AssetCatalogue assets;
+  assets.meshes["box"].parts.emplace_back().shape = "cube";
+  assets.meshes["figure"] = figure;
+  MeshKinds kinds;
+  kinds.Use(&assets);
+  EXPECT_EQ(kinds.IdFor("box", nullptr, Detail::Quarter), kinds.ShapeId("cube")) << "a plain box is one mesh";
+  EXPECT_NE(kinds.IdFor("figure", nullptr, Detail::Quarter), kinds.IdFor("figure", nullptr));
+  EXPECT_EQ(kinds.IdFor("figure", nullptr, Detail::Quarter), kinds.IdFor("figure", nullptr, Detail::Quarter));
+}
+
+}  // namespace
+}  // namespace ih::desktop

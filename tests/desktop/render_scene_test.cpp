@@ -225,6 +225,42 @@ TEST_F(RenderSceneTest, TheLightCastsShadowsOfWhatCastsThemOntoWhatLiesBelow) {
   EXPECT_NEAR(brightness(At(pixels, int(shade->pixel.x), int(shade->pixel.y))), lit, 6);
 }
 
+// What stands still is drawn into the shadow map once; what an animation moves is drawn each
+// frame over a copy of it, and both keep their shadows.
+TEST_F(RenderSceneTest, MovingThingsRedrawOnlyTheirOwnShadowsAndStillOnesKeepTheirs) {
+  AssetCatalogue assets;
+  MeshKind& swinging = assets.meshes["swinging"];
+  swinging.parts.emplace_back().shape = "cube";
+  WholeMotion swing;
+  swing.turn = 40.0f;
+  swing.axis = {0, 0, 1};
+  swinging.animations["always"].whole = swing;
+  world_.SetAssets(&assets);
+  Object& eye = AddCamera({0, 7, 0}).GetObject();
+  eye.transform.rotation = EulerDegrees({90, 0, 0});
+  Object& floor = AddBox("Floor", {0, -0.1f, 0}, {0.8f, 0.8f, 0.8f});
+  floor.transform.scale = {30, 0.2f, 30};
+  world_.Materials().Get("Floor")->castsShadow = false;
+  AddBox("Box", {0, 2, 0}, {0.2f, 0.2f, 0.9f}).transform.scale = glm::vec3(0.8f);
+  AddBox("Sign", {2.5f, 1, 2.5f}, {0.9f, 0.2f, 0.2f}).Get<MeshRenderer>()->mesh = "swinging";
+  const glm::vec3 toLight = lighting::kSunDirection;
+  const auto shade = Project(MakeCameraView(*eye.Get<Camera>(), kWidth, kHeight),
+                             glm::vec3(0, 2, 0) - toLight * (2.0f / toLight.y));
+  ASSERT_TRUE(shade);
+  const auto brightness = [&](const std::vector<std::uint8_t>& pixels) {
+    const Rgb c = At(pixels, int(shade->pixel.x), int(shade->pixel.y));
+    return c[0] + c[1] + c[2];
+  };
+  const int first = brightness(Draw());
+  const int firstDraws = renderer_.Stats().drawCalls;
+  for (int frame = 0; frame < 3; ++frame) {
+    world_.Step(FrameInput{}, 0.1f);
+    EXPECT_NEAR(brightness(Draw()), first, 3) << "the still box's shadow is kept under the moving one's";
+    EXPECT_EQ(renderer_.Stats().drawCalls, firstDraws - 1) << "only the moving sign's shadow is drawn again";
+  }
+  world_.SetAssets(nullptr);
+}
+
 TEST_F(RenderSceneTest, WorldTextIsDrawnOnItsBoardAndHiddenByWhatStandsInFront) {
   Camera& camera = AddCamera({0, 0, 0});
   camera.fieldOfView = 60.0f;

@@ -38,6 +38,20 @@ std::optional<ScreenPoint> Project(const CameraView& view, glm::vec3 world) {
                      depth};
 }
 
+bool InView(const CameraView& view, glm::vec3 centre, float radius) {
+  // Each plane of the view is a sum or difference of the last row of its matrix and another row.
+  const glm::mat4& m = view.viewProjection;
+  const glm::vec4 last(m[0][3], m[1][3], m[2][3], m[3][3]);
+  for (int row = 0; row < 3; ++row) {
+    const glm::vec4 r(m[0][row], m[1][row], m[2][row], m[3][row]);
+    for (const glm::vec4 plane : {last + r, last - r}) {
+      const float length = glm::length(glm::vec3(plane));
+      if (length > 0.0f && (glm::dot(glm::vec3(plane), centre) + plane.w) / length < -radius) return false;
+    }
+  }
+  return true;
+}
+
 float PixelsPerMetre(const CameraView& view, float depth) {
   return view.projection[1][1] * 0.5f * view.viewport.y / std::max(depth, 1e-4f);
 }

@@ -39,4 +39,7 @@ std::optional<ScreenPoint> Project(const CameraView& view, glm::vec3 world);
 // The height in pixels of something `metres` tall at this depth ahead of the camera.
 float PixelsPerMetre(const CameraView& view, float depth);
 
+// Whether any of a sphere may be seen: it is not wholly outside one of the view's six planes.
+bool InView(const CameraView& view, glm::vec3 centre, float radius);
+
 }  // namespace ih::desktop

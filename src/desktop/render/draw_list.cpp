@@ -53,6 +53,19 @@ float Pulse(double seconds) {
   return 0.55f + 0.3f * float(std::sin(seconds * glm::two_pi<double>() * 1.2));
 }
 
+// Nearer than this, meshes are drawn at their full detail.
+constexpr float kFullDetailMetres = 9.0f;
+
+// A moving mesh's limbs may swing beyond its resting bounds, up to half as far again.
+constexpr float kPoseReach = 1.5f;
+
+bool SeenBy(const CameraView& view, const MeshDraw& draw, const MeshData& mesh) {
+  const glm::vec3 centre(draw.model * glm::vec4(mesh.boundsCentre, 1.0f));
+  const float scale = std::max({draw.scale.x, draw.scale.y, draw.scale.z});
+  const float reach = draw.animated ? kPoseReach : 1.0f;
+  return InView(view, centre, mesh.boundsRadius * scale * reach);
+}
+
 bool CarriedBy(const Object& object, const Object* eye) {
   if (!eye) return false;
   for (const Object* at = object.Parent(); at; at = at->Parent())
@@ -68,6 +81,7 @@ void Animate(const Object& object, const MeshRenderer& renderer, MeshKinds& mesh
   const MeshKind* kind = assets ? assets->FindMesh(renderer.mesh) : nullptr;
   if (!kind || kind->animations.empty()) return;
   const Pose pose = motions.PoseOf(object, *kind, meshes.Data(draw.mesh).joints, draw.scale);
+  draw.animated = true;
   draw.joints = pose.joints;
   draw.model *= pose.whole;
 }
@@ -75,17 +89,21 @@ void Animate(const Object& object, const MeshRenderer& renderer, MeshKinds& mesh
 void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraView& view, double seconds,
              MeshKinds& meshes, MotionTracker& motions, DrawList& out) {
   MeshDraw& draw = out.meshes.emplace_back();
-  draw.mesh = meshes.IdFor(renderer.mesh, renderer.material.get());
   draw.model = object.WorldMatrix();
+  // Seen from far off, round parts need no more than half their detail; shadows a quarter.
+  const bool far = glm::length(glm::vec3(draw.model[3]) - view.position) > kFullDetailMetres;
+  draw.mesh = meshes.IdFor(renderer.mesh, renderer.material.get(), far ? Detail::Half : Detail::Full);
+  draw.shadowMesh = meshes.IdFor(renderer.mesh, nullptr, Detail::Quarter);
   draw.scale = ScaleOf(draw.model);
   draw.look = renderer.material ? LookOf(*renderer.material) : SurfaceLook{};
   draw.held = CarriedBy(object, view.eye);
   Animate(object, renderer, meshes, motions, draw);
   draw.depth = glm::dot(glm::vec3(draw.model[3]) - view.position, view.forward);
   PlaceAgainstCamera(draw, view.position);
+  draw.inView = draw.held || SeenBy(view, draw, meshes.Data(draw.mesh));
   if (const auto* highlight = MarkOn<Highlight>(object))
     draw.glow = glm::vec4(highlight->color, Pulse(seconds));
-  if (const auto* outline = MarkOn<Outline>(object); outline && !draw.held)
+  if (const auto* outline = MarkOn<Outline>(object); outline && !draw.held && draw.inView)
     out.outlines.push_back(
         {draw.mesh, draw.model, draw.scale, outline->color, outline->width, meshes.IsCube(draw.mesh)});
 }

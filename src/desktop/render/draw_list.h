@@ -19,7 +19,8 @@
 namespace ih::desktop {
 
 struct MeshDraw {
-  int mesh = 0;  // a MeshKinds id
+  int mesh = 0;        // a MeshKinds id
+  int shadowMesh = 0;  // the coarse copy the shadow map is drawn with
   glm::mat4 model{1.0f};
   glm::vec3 scale{1.0f};  // the world size of the mesh's unit, for textures laid out in metres
   SurfaceLook look;
@@ -30,6 +31,8 @@ struct MeshDraw {
   // Carried by the camera (the item in the player's hands): drawn over the scene, in the lower
   // right of the view, at a size that leaves the view clear.
   bool held = false;
+  bool animated = false;  // posed by an animation, so it may move every frame
+  bool inView = true;     // may be seen by the camera; what is not still casts its shadow
   std::array<float, kMostMeshJoints> joints{};  // the pose's joint angles, radians
 };
 

@@ -1,5 +1,7 @@
 #include "desktop/render/mesh_builder.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "desktop/render/mesh_shapes.h"
@@ -11,6 +13,19 @@ namespace {
 
 int Or(int value, int fallback) {
   return value > 0 ? value : fallback;
+}
+
+// The detail round shapes have when a part gives none, and the least a coarser copy keeps.
+constexpr int kRoundRings = 8;
+constexpr int kRoundSegments = 20;
+constexpr int kFewestRings = 1;
+constexpr int kFewestSegments = 4;
+
+// A part's rings or segments at this detail; 0 keeps the shape's own at full detail.
+int Coarser(Detail detail, int given, int usual, int fewest) {
+  if (detail == Detail::Full) return given;
+  const int divisor = detail == Detail::Half ? 2 : 4;
+  return std::max(Or(given, usual) / divisor, fewest + (detail == Detail::Half ? 1 : 0));
 }
 
 glm::mat4 Placement(const MeshPart& part, bool mirrored) {
@@ -52,12 +67,14 @@ bool BuildShape(std::string_view shape, int rings, int segments, MeshData& out) 
   return true;
 }
 
-MeshData BuildMesh(const MeshKind& kind, const Declarations<glm::vec3>* partColors) {
+MeshData BuildMesh(const MeshKind& kind, const Declarations<glm::vec3>* partColors, Detail detail) {
   MeshData mesh;
   mesh.joints = PlaceJoints(kind);
   for (const MeshPart& part : kind.parts) {
     MeshData shape;
-    if (!BuildShape(part.shape, part.rings, part.segments, shape)) shape = CubeMesh();
+    const int rings = Coarser(detail, part.rings, kRoundRings, kFewestRings);
+    const int segments = Coarser(detail, part.segments, kRoundSegments, kFewestSegments);
+    if (!BuildShape(part.shape, rings, segments, shape)) shape = CubeMesh();
     const glm::vec4 tint = TintOf(part, partColors);
     mesh.Append(shape, Placement(part, false), tint, JointOfPart(mesh.joints, part, false));
     if (part.mirrorX) mesh.Append(shape, Placement(part, true), tint, JointOfPart(mesh.joints, part, true));

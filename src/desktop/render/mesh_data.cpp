@@ -1,5 +1,6 @@
 #include "desktop/render/mesh_data.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -32,6 +33,19 @@ void MeshData::Append(const MeshData& part, const glm::mat4& transform, glm::vec
     indices.push_back(base + part.indices[mirrored ? i + 2 : i + 1]);
     indices.push_back(base + part.indices[mirrored ? i + 1 : i + 2]);
   }
+}
+
+void MeshData::ComputeBounds() {
+  if (vertices.empty()) return;
+  glm::vec3 low(vertices.front().position), high(low);
+  for (const MeshVertex& v : vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  boundsCentre = (low + high) * 0.5f;
+  boundsRadius = 0.0f;
+  for (const MeshVertex& v : vertices)
+    boundsRadius = std::max(boundsRadius, glm::length(v.position - boundsCentre));
 }
 
 void MeshData::ComputeSmoothNormals() {

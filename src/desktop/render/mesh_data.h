@@ -30,6 +30,10 @@ struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<PlacedJoint> joints;  // what its vertices' joint numbers refer to
+  // A sphere around every vertex, in the mesh's own space; a mesh with joints may reach beyond
+  // it as it moves.
+  glm::vec3 boundsCentre{0.0f};
+  float boundsRadius = 0.0f;
 
   // Appends another mesh, placed by `transform` (any mix of moves, turns, scales and mirrors;
   // a mirror turns its triangles over so they still face out), tinted when `tint.a` > 0, its
@@ -38,6 +42,8 @@ struct MeshData {
               int joint = -1);
   // Fills every vertex's smooth normal from the normals of the vertices that share its place.
   void ComputeSmoothNormals();
+  // Fills the bounding sphere from the vertices.
+  void ComputeBounds();
 };
 
 }  // namespace ih::desktop

@@ -31,6 +31,7 @@ MeshKinds::MeshKinds() {
 }
 
 int MeshKinds::Add(MeshData data) {
+  data.ComputeBounds();
   meshes_.push_back(std::move(data));
   return int(meshes_.size() - 1);
 }
@@ -45,11 +46,11 @@ void MeshKinds::Use(const AssetCatalogue* catalogue) {
   if (catalogue == catalogue_) return;
   catalogue_ = catalogue;
   meshes_.resize(shapes_);
-  byName_.clear();
+  for (auto& byName : byName_) byName.clear();
   ++generation_;
 }
 
-int MeshKinds::IdFor(std::string_view name, const Material* material) {
+int MeshKinds::IdFor(std::string_view name, const Material* material, Detail detail) {
   const MeshKind* kind = catalogue_ ? catalogue_->FindMesh(name) : nullptr;
   if (!kind) {
     const int shape = ShapeId(name);
@@ -57,12 +58,12 @@ int MeshKinds::IdFor(std::string_view name, const Material* material) {
   }
   const bool ownCopy = material && WearsPartColors(*kind, material->partColors);
   if (!ownCopy && IsPlainShape(*kind)) return ShapeId(kind->parts.front().shape);
+  auto& byName = byName_[int(detail)];
+  auto mesh = byName.find(name);
+  if (mesh == byName.end()) mesh = byName.emplace(std::string(name), Variants()).first;
   const std::string_view variant = ownCopy ? std::string_view(material->name) : std::string_view();
-  auto mesh = byName_.find(name);
-  if (mesh == byName_.end())
-    mesh = byName_.emplace(std::string(name), std::map<std::string, int, std::less<>>()).first;
   if (const auto found = mesh->second.find(variant); found != mesh->second.end()) return found->second;
-  const int id = Add(BuildMesh(*kind, ownCopy ? &material->partColors : nullptr));
+  const int id = Add(BuildMesh(*kind, ownCopy ? &material->partColors : nullptr, detail));
   mesh->second.emplace(std::string(variant), id);
   return id;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/render/mesh_builder.h"
 #include "desktop/render/mesh_data.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/render/material.h"
@@ -24,8 +25,9 @@ class MeshKinds {
 
   // Declarations to build from from now on; other declarations drop every mesh but the shapes.
   void Use(const AssetCatalogue* catalogue);
-  // The number of the mesh `name` drawn in `material` (which may be null).
-  int IdFor(std::string_view name, const Material* material);
+  // The number of the mesh `name` drawn in `material` (which may be null) at this detail (plain
+  // shapes are the same at every detail).
+  int IdFor(std::string_view name, const Material* material, Detail detail = Detail::Full);
 
   int ShapeId(std::string_view shape) const;
   int QuadId() const { return ShapeId("quad"); }
@@ -43,9 +45,11 @@ class MeshKinds {
   const AssetCatalogue* catalogue_ = nullptr;
   std::vector<MeshData> meshes_;
   std::size_t shapes_ = 0;
-  // Mesh name, then the material's name (empty for the copy without part colours), to the id;
-  // looked up by views, so a frame's draws allocate nothing.
-  std::map<std::string, std::map<std::string, int, std::less<>>, std::less<>> byName_;
+  // For the full copies and the coarse ones: mesh name, then the material's name (empty for the
+  // copy without part colours), to the id; looked up by views, so a frame's draws allocate
+  // nothing.
+  using Variants = std::map<std::string, int, std::less<>>;
+  std::map<std::string, Variants, std::less<>> byName_[3];
   unsigned generation_ = 0;
 };
 

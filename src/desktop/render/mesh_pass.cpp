@@ -57,6 +57,7 @@ void MeshPass::Order(const DrawList& list, TextureCache& textures) {
   batches_.clear();
   instances_.clear();
   for (const MeshDraw& draw : list.meshes) {
+    if (!draw.inView) continue;
     const GpuTexture& texture = textures.Get(draw.look.texture);
     const bool clear = draw.look.opacity < 1.0f || texture.translucent;
     std::vector<Item>& group = draw.held ? held_ : (clear ? seeThrough_ : solid_);
