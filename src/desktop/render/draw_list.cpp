@@ -54,7 +54,7 @@ float Pulse(double seconds) {
 }
 
 // Nearer than this, meshes are drawn at their full detail.
-constexpr float kFullDetailMetres = 9.0f;
+constexpr float kFullDetailMetres = 6.0f;
 
 // A moving mesh's limbs may swing beyond its resting bounds, up to half as far again.
 constexpr float kPoseReach = 1.5f;
@@ -114,7 +114,7 @@ void AddMesh(const Object& object, const MeshRenderer& renderer, const CameraVie
 // middle of the view to its right and bottom edges, turned a little to show its side, and its
 // bounding sphere this share of half the view's height across.
 constexpr float kHeldDistance = 0.6f;
-constexpr glm::vec2 kHeldPlace{0.68f, -0.6f};
+constexpr glm::vec2 kHeldPlace{0.55f, -0.62f};
 constexpr float kHeldTurnDegrees = -25.0f;
 constexpr float kHeldTiltDegrees = 12.0f;
 constexpr float kHeldShare = 0.3f;
