@@ -10,8 +10,11 @@
 #include "core/item_box.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
+#include "decoration/advertise_banner.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
+#include "decoration/paint_inventery.h"
+#include "decoration/wallcolor_change.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/player_preferences.h"
@@ -64,6 +67,9 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<testing>();
   r.Register<ShopSystem>();
   r.Register<AdvertiserScript>();
+  r.Register<AdvertiseBanner>();
+  r.Register<PaintInventery>();
+  r.Register<WallcolorChange>();
   r.Register<Protenshop>();
   r.Register<GymName>();
   r.Register<GarbageManager>();

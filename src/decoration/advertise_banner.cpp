@@ -1,0 +1,30 @@
+#include "decoration/advertise_banner.h"
+
+#include "decoration/decoration_keys.h"
+#include "decoration/paint_inventery.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+void AdvertiseBanner::OnStart() {
+  Invoke("GetValue", kRestoreDelay, [this] { GetValue(); });
+}
+
+void AdvertiseBanner::GetValue() {
+  if (GetWorld().Settings()->GetInt(keys::AdvertiseBanner(Index), 0) == 1) ShowImage();
+}
+
+void AdvertiseBanner::ApplyImage() {
+  ShowImage();
+  GetWorld().Settings()->SetInt(keys::AdvertiseBanner(Index), 1);
+}
+
+void AdvertiseBanner::ShowImage() {
+  auto* paint = PaintInventery::paintInventery.Get();
+  if (!paint) return;
+  OneSide->sprite = paint->AdvertiseSprite;
+  OtherSide->sprite = paint->AdvertiseSprite;
+}
+
+}  // namespace ih
