@@ -67,7 +67,7 @@ void Animate(const Object& object, const MeshRenderer& renderer, MeshKinds& mesh
   const AssetCatalogue* assets = object.GetWorld().Assets();
   const MeshKind* kind = assets ? assets->FindMesh(renderer.mesh) : nullptr;
   if (!kind || kind->animations.empty()) return;
-  const Pose pose = motions.PoseOf(object, *kind, meshes.Data(draw.mesh).joints);
+  const Pose pose = motions.PoseOf(object, *kind, meshes.Data(draw.mesh).joints, draw.scale);
   draw.joints = pose.joints;
   draw.model *= pose.whole;
 }

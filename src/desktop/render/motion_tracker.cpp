@@ -25,15 +25,24 @@ const Animator* AnimatorOf(const Object& object) {
   return nullptr;
 }
 
+// The animation of the animator's state, or else the one that always plays.
 const MeshAnimation* Playing(const Object& object, const MeshKind& kind) {
   if (kind.animations.empty()) return nullptr;
-  const Animator* animator = AnimatorOf(object);
-  if (!animator) return nullptr;
-  const auto found = kind.animations.find(animator->CurrentState());
-  return found == kind.animations.end() ? nullptr : &found->second;
+  if (const Animator* animator = AnimatorOf(object))
+    if (const auto found = kind.animations.find(animator->CurrentState()); found != kind.animations.end())
+      return &found->second;
+  const auto always = kind.animations.find(kAlwaysAnimation);
+  return always == kind.animations.end() ? nullptr : &always->second;
 }
 
-// A fixed share of a cycle from where the object first stood: the same every run.
+// Parts of one thing (a machine's bar and the figure pressing it) keep in step.
+glm::vec3 WholeThingAt(const Object& object) {
+  const Object* top = &object;
+  while (top->Parent()) top = top->Parent();
+  return top->Position();
+}
+
+// A fixed share of a cycle from where the thing first stood: the same every run.
 float OffsetOf(glm::vec3 position) {
   const float h = std::sin(glm::dot(position, glm::vec3(12.9898f, 78.233f, 37.719f))) * 43758.5453f;
   return h - std::floor(h);
@@ -51,13 +60,15 @@ float Smooth(float t) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-// At rest (`moving` false) only what a spin has turned stays.
-glm::mat4 WholeMatrix(const WholeMotion& m, double cycle, float amount, double spin, bool moving) {
+// At rest (`moving` false) only what a spin has turned stays. Slides are in metres along the
+// mesh's own axes, whatever the object's scale (`scale`).
+glm::mat4 WholeMatrix(const WholeMotion& m, double cycle, float amount, double spin, bool moving,
+                      glm::vec3 scale) {
   const double cycles = m.rate * cycle + m.phase;
   glm::vec3 slide(0.0f);
   float degrees = float(std::fmod(spin, 360.0));
   if (moving) {
-    slide = m.slide * (m.saw ? Fraction(cycles) : Wave(cycles) * amount);
+    slide = m.slide / glm::max(scale, glm::vec3(1e-4f)) * (m.saw ? Fraction(cycles) : Wave(cycles) * amount);
     degrees += m.turn * Wave(cycles) * amount;
   }
   glm::mat4 out = glm::translate(glm::mat4(1.0f), slide + m.pivot);
@@ -84,7 +95,7 @@ MotionTracker::Track& MotionTracker::TrackOf(const Object& object) {
   if (added) {
     track.object = Ref<const Object>(&object);
     track.lastPosition = object.Position();
-    track.offset = OffsetOf(track.lastPosition);
+    track.offset = OffsetOf(WholeThingAt(object));
   }
   track.seen = true;
   return track;
@@ -101,8 +112,8 @@ void MotionTracker::Follow(Track& track, glm::vec3 position) const {
   track.moving += ((walking ? 1.0f : 0.0f) - track.moving) * ease;
 }
 
-Pose MotionTracker::PoseOf(const Object& object, const MeshKind& kind,
-                           const std::vector<PlacedJoint>& joints) {
+Pose MotionTracker::PoseOf(const Object& object, const MeshKind& kind, const std::vector<PlacedJoint>& joints,
+                           glm::vec3 scale) {
   Track& track = TrackOf(object);
   Follow(track, object.Position());
   const MeshAnimation* animation = Playing(object, kind);
@@ -141,9 +152,9 @@ Pose MotionTracker::PoseOf(const Object& object, const MeshKind& kind,
   if (animation && animation->whole) {
     track.spin += double(animation->whole->spin) * seconds_;
     track.lastWhole = &*animation->whole;
-    pose.whole = WholeMatrix(*animation->whole, cycle, amount, track.spin, true);
+    pose.whole = WholeMatrix(*animation->whole, cycle, amount, track.spin, true, scale);
   } else if (track.lastWhole) {
-    pose.whole = WholeMatrix(*track.lastWhole, 0.0, 0.0f, track.spin, false);
+    pose.whole = WholeMatrix(*track.lastWhole, 0.0, 0.0f, track.spin, false, scale);
   }
   return pose;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // How the meshes that move are posed this frame: the animation of the state their animator is
-// in (an animator on the object or on one it belongs to), on game time, so a paused game holds
-// every pose. A walk's cycle follows the distance the object covers, so the feet keep pace with
-// the route and the limbs come to rest when it stands. A change of state blends from the old
-// pose into the new, and a steady spin keeps the angle it stopped at.
+// in (an animator on the object or on one it belongs to), or else the mesh's "always" animation,
+// on game time, so a paused game holds every pose. The parts of one thing (a machine and the
+// figure working out on it) run their cycles in step; different things do not. A walk's cycle follows the
+// distance the object covers, so the feet keep pace with the route and the limbs come to rest when it stands.
+// A change of state blends from the old pose into the new, and a steady spin keeps the angle it stopped at.
 //
 // Each posed object is remembered from frame to frame by handle; one not drawn in a frame is
 // forgotten.
@@ -29,8 +30,10 @@ class MotionTracker {
   // Starts a frame drawn at this game time. Drawing again without the game having moved on
   // changes no pose.
   void BeginFrame(double gameTime);
-  // The pose of `object` drawn as `kind`, whose joints were placed as `joints`.
-  Pose PoseOf(const Object& object, const MeshKind& kind, const std::vector<PlacedJoint>& joints);
+  // The pose of `object` drawn as `kind`, whose joints were placed as `joints`, at this world
+  // scale of its mesh's unit.
+  Pose PoseOf(const Object& object, const MeshKind& kind, const std::vector<PlacedJoint>& joints,
+              glm::vec3 scale = glm::vec3(1.0f));
   // Forgets the objects not posed since BeginFrame.
   void EndFrame();
   std::size_t Tracked() const { return tracks_.size(); }

@@ -72,7 +72,7 @@ struct JointMotion {
 // a steady spin (a flywheel). A "saw" wave slides steadily and starts over each cycle (a belt's
 // slats); "sine" goes to and fro.
 struct WholeMotion {
-  glm::vec3 slide{0.0f};  // metres each way (sine), or over one cycle (saw)
+  glm::vec3 slide{0.0f};  // metres along the mesh's axes each way (sine), or over one cycle (saw)
   float turn = 0.0f;      // degrees each way about the axis
   float spin = 0.0f;      // degrees per second about the axis
   glm::vec3 axis{1.0f, 0.0f, 0.0f};
@@ -83,7 +83,8 @@ struct WholeMotion {
 };
 
 // An animation, played while the object's animator (on it or on an object it belongs to) is in
-// the state of that name. Its cycle runs on game time, `period` seconds long; or, with a
+// the state of that name; the one named "always" plays whenever no other does (a marker that
+// bobs). Its cycle runs on game time, `period` seconds long; or, with a
 // `stride`, one cycle per `stride` metres the object walks, fading to rest when it stands.
 struct MeshAnimation {
   float period = 1.0f;
@@ -99,6 +100,7 @@ struct MeshKind {
   Declarations<MeshJoint> joints;
   Declarations<MeshAnimation> animations;  // by animator state
 };
+inline constexpr std::string_view kAlwaysAnimation = "always";
 
 // ---- Sounds (sounds.json) --------------------------------------------------------------------
 
