@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -136,13 +137,13 @@ void TimedFrame(desktop::DesktopApp& app, FrameTimes& times) {
 }
 
 // One iteration is a game frame and a reference frame.
-void BM_DesktopGameSceneFrame(benchmark::State& state) {
+void BM_DesktopGameSceneFrame(benchmark::State& state, std::string scriptText) {
   std::unique_ptr<GameSession> session = StartSession();
   std::string error;
   std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
   Script script;
   ScriptError scriptError;
-  if (!app || !ParseScript(kIntoTheGym, script, scriptError)) {
+  if (!app || !ParseScript(scriptText, script, scriptError)) {
     state.SkipWithError(("cannot open the window off screen: " + error + scriptError.reason).c_str());
     return;
   }
@@ -185,7 +186,23 @@ void BM_DesktopGameSceneFrame(benchmark::State& state) {
   state.counters["ui_draws"] = ui.drawCalls;
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopGameSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+// The busy gym of the screenshots: every machine bought, staff at the desk, customers walking and
+// working out, read from its script so the picture and the figure show the same gym.
+std::string BusyGymScript() {
+  std::ifstream in(std::string(IH_ASSETS_DIR) + "/../docs/screenshots/workout.ihs");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The first hour's gym, and the full gym beside it: the second's figures over the first's are
+// what customers cost the window.
+BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, first_hour, std::string(kIntoTheGym))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, full_gym, BusyGymScript())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 // From nothing to the menu's first picture: the store and translations, the menu scene, SDL,
 // the GL context, the UI and the renderer, and the first frame drawn and shown.
