@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -152,9 +154,10 @@ struct WindowRun {
   float finger = 0.55f;
 };
 
-// Plays the script into the scene and turns the player to face the same way in every run, so
-// that runs of different gyms see the same view.
-bool Prepare(GameSession& session, desktop::DesktopApp& app, const std::string& text, std::string& error) {
+// Plays the script into the scene and, given a facing, turns the player that way, so that runs
+// of different gyms see the same view.
+bool Prepare(GameSession& session, desktop::DesktopApp& app, const std::string& text,
+             std::optional<float> facing, std::string& error) {
   Script script;
   ScriptError scriptError;
   if (!ParseScript(text, script, scriptError)) {
@@ -163,9 +166,10 @@ bool Prepare(GameSession& session, desktop::DesktopApp& app, const std::string& 
   }
   std::ostringstream quiet;
   ScriptRunner(session, quiet, kFrameTime).Run(script);
-  if (Object* player = session.GetWorld().Find("FPSPlayer"))
+  Object* player = facing ? session.GetWorld().Find("FPSPlayer") : nullptr;
+  if (player)
     if (auto* controller = player->Get<FirstPersonController>()) {
-      const float turn = (kFacing - controller->Yaw()) / controller->horizontalSensitivity;
+      const float turn = (*facing - controller->Yaw()) / controller->horizontalSensitivity;
       Script face;
       if (ParseScript("look " + std::to_string(turn) + " 0\nframes 1\n", face, scriptError))
         ScriptRunner(session, quiet, kFrameTime).Run(face);
@@ -209,11 +213,11 @@ void Report(benchmark::State& state, const WindowRun& run, const std::string& pr
 }
 
 // One iteration is a game frame and a reference frame.
-void BM_DesktopGameSceneFrame(benchmark::State& state) {
+void BM_DesktopGameSceneFrame(benchmark::State& state, std::string scriptText) {
   std::unique_ptr<GameSession> session = StartSession();
   std::string error;
   std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
-  if (!app || !Prepare(*session, *app, kIntoTheGym, error)) {
+  if (!app || !Prepare(*session, *app, scriptText, std::nullopt, error)) {
     state.SkipWithError(("cannot open the window off screen: " + error).c_str());
     return;
   }
@@ -222,7 +226,23 @@ void BM_DesktopGameSceneFrame(benchmark::State& state) {
   Report(state, run, "");
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopGameSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+// The busy gym of the screenshots: every machine bought, staff at the desk, customers walking and
+// working out, read from its script so the picture and the figure show the same gym.
+std::string BusyGymScript() {
+  std::ifstream in(std::string(IH_ASSETS_DIR) + "/../docs/screenshots/workout.ihs");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The first hour's gym, and the full gym beside it: the second's figures over the first's are
+// what customers cost the window.
+BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, first_hour, std::string(kIntoTheGym))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
+BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, full_gym, BusyGymScript())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 // The full gym (every place busy, the desk's queue full, dirt at its places) against the
 // first-hour gym, one after the other in the same run, each with its own reference frames, from
@@ -237,13 +257,13 @@ void BM_DesktopFullGymFrame(benchmark::State& state) {
     {
       std::unique_ptr<GameSession> session = StartSession();
       std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
-      if (!app || !Prepare(*session, *app, kIntoTheGym, error)) break;
+      if (!app || !Prepare(*session, *app, kIntoTheGym, kFacing, error)) break;
       for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, firstHour);
     }
     std::unique_ptr<GameSession> session = bench::OpenGym(true, error);
     if (!session || !bench::FillGym(*session, error)) break;
     std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error);
-    if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, error)) break;
+    if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, kFacing, error)) break;
     for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, full);
   }
   if (full.game.wall.empty()) {

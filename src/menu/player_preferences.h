@@ -28,7 +28,9 @@ inline constexpr float kLookStep = 0.5f;
 inline constexpr float kDefaultLook = 2.0f;
 // Percent of the standard size.
 inline constexpr int kMinUiScale = 75;
-inline constexpr int kMaxUiScale = 150;
+// Screens are laid out for at most 100 %: above about 120 % widgets grow into each other around
+// anchors spaced for 100 %, so the larger sizes wait for a layout that reflows.
+inline constexpr int kMaxUiScale = 100;
 inline constexpr int kUiScaleStep = 25;
 inline constexpr int kDefaultUiScale = 100;
 }  // namespace preferences

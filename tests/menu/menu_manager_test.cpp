@@ -83,7 +83,7 @@ TEST_F(MenuFixture, NewGameKeepsThePlayersPreferences) {
   store.SetInt("Level", 7);
   store.SetInt(keys::SoundVolume, 40);
   store.SetFloat(keys::LookSensitivity, 3.5f);
-  store.SetInt(keys::UiScale, 125);
+  store.SetInt(keys::UiScale, 75);
   store.SetString(Localization::kLanguageKey, "Portuguese (Brazil)");
   Start();
   menu->ClickBtn(1);
@@ -92,7 +92,7 @@ TEST_F(MenuFixture, NewGameKeepsThePlayersPreferences) {
   EXPECT_EQ(store.GetInt("cash"), 5000);
   EXPECT_EQ(store.GetInt(keys::SoundVolume), 40);
   EXPECT_FLOAT_EQ(store.GetFloat(keys::LookSensitivity), 3.5f);
-  EXPECT_EQ(store.GetInt(keys::UiScale), 125);
+  EXPECT_EQ(store.GetInt(keys::UiScale), 75);
   EXPECT_EQ(store.GetString(Localization::kLanguageKey), "Portuguese (Brazil)");
 }
 

@@ -72,7 +72,7 @@ TEST_F(PanelTest, OpensOnTheStandardValuesOfAFreshStore) {
   EXPECT_EQ(look.value->text, "2");
   EXPECT_EQ(scale.value->text, "100 %");
   EXPECT_FLOAT_EQ(volume.bar->fillAmount, 1.0f);
-  EXPECT_FLOAT_EQ(scale.bar->fillAmount, 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(scale.bar->fillAmount, 1.0f);
 }
 
 TEST_F(PanelTest, APressAppliesTheValueAtOnceAndKeepsIt) {
@@ -83,9 +83,9 @@ TEST_F(PanelTest, APressAppliesTheValueAtOnceAndKeepsIt) {
   EXPECT_EQ(volume.value->text, "80 %");
   EXPECT_EQ(store.GetInt(keys::SoundVolume), 80);
   EXPECT_FLOAT_EQ(App().SoundVolume(), 0.8f);
-  panel->UiScaleBtn(1);
-  EXPECT_EQ(scale.value->text, "125 %");
-  EXPECT_FLOAT_EQ(App().UiScale(), 1.25f);
+  panel->UiScaleBtn(-1);
+  EXPECT_EQ(scale.value->text, "75 %");
+  EXPECT_FLOAT_EQ(App().UiScale(), 0.75f);
   panel->SensitivityBtn(1);
   EXPECT_EQ(look.value->text, "2.5");
   EXPECT_FLOAT_EQ(store.GetFloat(keys::LookSensitivity), 2.5f);
