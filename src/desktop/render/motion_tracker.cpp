@@ -76,6 +76,18 @@ glm::mat4 WholeMatrix(const WholeMotion& m, double cycle, float amount, double s
   return glm::translate(out, -m.pivot);
 }
 
+// A joint's angle in radians; a twin turns the other way about its mirrored axis.
+float JointAngle(const MeshAnimation* animation, const PlacedJoint& joint, double cycle, float amount) {
+  if (!animation) return 0.0f;
+  const auto found = animation->joints.find(joint.name);
+  if (found == animation->joints.end()) return 0.0f;
+  const JointMotion& motion = found->second;
+  const double late = joint.twin && motion.alternate ? 0.5 : 0.0;
+  const float degrees =
+      motion.angle + motion.swing * amount * Wave(motion.rate * cycle + motion.phase + late);
+  return glm::radians(degrees) * joint.sign;
+}
+
 }  // namespace
 
 void MotionTracker::BeginFrame(double gameTime) {
@@ -112,6 +124,17 @@ void MotionTracker::Follow(Track& track, glm::vec3 position) const {
   track.moving += ((walking ? 1.0f : 0.0f) - track.moving) * ease;
 }
 
+// Where the animation's cycle stands for this object, and how far its swings reach: a walk
+// follows the distance covered and fades as the object stands, the rest run on game time.
+double MotionTracker::CycleOf(const Track& track, const MeshAnimation& animation, float& amount) const {
+  if (animation.stride > 0.0f) {
+    amount = track.moving;
+    return track.walked / animation.stride;
+  }
+  amount = 1.0f;
+  return time_ / animation.period + track.offset;
+}
+
 Pose MotionTracker::PoseOf(const Object& object, const MeshKind& kind, const std::vector<PlacedJoint>& joints,
                            glm::vec3 scale) {
   Track& track = TrackOf(object);
@@ -123,29 +146,13 @@ Pose MotionTracker::PoseOf(const Object& object, const MeshKind& kind, const std
     track.playing = animation;
   }
   track.blend = std::min(1.0f, track.blend + seconds_ / kBlendSeconds);
+  float amount = 1.0f;
+  const double cycle = animation ? CycleOf(track, *animation, amount) : 0.0;
 
   Pose pose;
-  double cycle = 0.0;
-  float amount = 1.0f;
-  if (animation) {
-    if (animation->stride > 0.0f) {
-      cycle = track.walked / animation->stride;
-      amount = track.moving;
-    } else {
-      cycle = time_ / animation->period + track.offset;
-    }
-  }
   const float blend = Smooth(track.blend);
   for (std::size_t i = 0; i < joints.size() && i < kMostMeshJoints; ++i) {
-    float target = 0.0f;
-    if (animation)
-      if (const auto m = animation->joints.find(joints[i].name); m != animation->joints.end()) {
-        const JointMotion& motion = m->second;
-        const double late = joints[i].twin && motion.alternate ? 0.5 : 0.0;
-        const float degrees =
-            motion.angle + motion.swing * amount * Wave(motion.rate * cycle + motion.phase + late);
-        target = glm::radians(degrees) * joints[i].sign;
-      }
+    const float target = JointAngle(animation, joints[i], cycle, amount);
     track.shown[i] = track.from[i] + (target - track.from[i]) * blend;
     pose.joints[i] = track.shown[i];
   }

@@ -58,6 +58,7 @@ class MotionTracker {
 
   Track& TrackOf(const Object& object);
   void Follow(Track& track, glm::vec3 position) const;
+  double CycleOf(const Track& track, const MeshAnimation& animation, float& amount) const;
 
   std::unordered_map<const Object*, Track> tracks_;
   double time_ = 0.0;
