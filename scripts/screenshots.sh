@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIH_TESTS=OFF -DIH_BENCH=OFF
-cmake --build build -j"$(nproc)" --target ironhall
+# A build folder of its own, so drawing the pictures never switches the tests off in build/.
+cmake -S . -B build-shots -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIH_TESTS=OFF -DIH_BENCH=OFF
+cmake --build build-shots -j"$(nproc)" --target ironhall
 for script in docs/screenshots/*.ihs; do
   size=$(sed -n 's/^# window: \([0-9]*\)x\([0-9]*\)$/--width \1 --height \2/p' "$script" | head -1)
   # shellcheck disable=SC2086  # the size is two options, or none
-  ./build/ironhall --screenshot "${script%.ihs}.png" --script "$script" --offscreen --seed 1 $size >/dev/null
+  ./build-shots/ironhall --screenshot "${script%.ihs}.png" --script "$script" --offscreen --seed 1 $size >/dev/null
   echo "${script%.ihs}.png"
 done
