@@ -63,6 +63,7 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
       error = file.string() + ": " + fault;
       return false;
     }
+    world.Materials().WearDeclaredLooks();
     BindMaterials(world, world.Materials());
     return true;
   };
