@@ -157,7 +157,8 @@ void trigger::StayAtWall(GameManager& gm, Object& other) {
   if (gm.IsPickup) return;
   OutlineWall(other, true);
   Show(gm.uiButton.PaintButton);
-  // Never cleared on leaving: a fill under way paints the wall it was started at.
+  // Never cleared on leaving: a fill under way paints the wall last stood at, even once the
+  // player has walked away from it.
   if (auto* paint = PaintInventery::paintInventery.Get()) paint->WallObject = &other;
 }
 
