@@ -52,8 +52,8 @@ std::string CheckBillboards(const AdvertiserScript& billboards) {
 }  // namespace
 
 std::string CheckDecoration(const World& world) {
-  SavedNumbers walls("WallcolorChange", "wallindex", "colour");
-  SavedNumbers boards("AdvertiseBanner", "Index", "image");
+  SavedNumbers walls(WallcolorChange::kTypeName, "wallindex", "colour");
+  SavedNumbers boards(AdvertiseBanner::kTypeName, "Index", "image");
   return FirstFault(world, [&](const Object& object) -> std::string {
     const auto* wall = object.Get<WallcolorChange>();
     if (object.tag == tags::Wall && !wall)
