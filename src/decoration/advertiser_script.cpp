@@ -23,6 +23,8 @@ void AdvertiserScript::OnStart() {
   if (BannerSprites.size() != Cameras.size())
     GetWorld().GetLog().Line("AdvertiserScript: " + std::to_string(Cameras.size()) + " cameras but " +
                              std::to_string(BannerSprites.size()) + " billboard faces");
+  // The rent button says what a rental costs, from the one place that decides it.
+  AdvertiseBtn->labelValues = {std::to_string(Price)};
   Lock.assign(Cameras.size(), 0);
   for (int i = 0; i < Count(); ++i) {
     const auto at = static_cast<std::size_t>(i);

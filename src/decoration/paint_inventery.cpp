@@ -1,5 +1,5 @@
-// Index: creation and start steps; restoring frames and floor; the paint, floor and frame
-// purchases; fields.
+// Index: creation and start steps (with the prices the page shows); restoring frames and floor;
+// the paint, floor and frame purchases; fields.
 #include "decoration/paint_inventery.h"
 
 #include <algorithm>
@@ -28,6 +28,7 @@ void PaintInventery::OnCreate() {
 
 void PaintInventery::OnStart() {
   GM = GameManager::GM;
+  ShowPrices();
   frameUpdate();
   GtextureUpdate();
   paintIndex = StoredIndex(keys::PaintIndex, static_cast<int>(colorMaterial.size()), keys::PaintIndex);
@@ -51,6 +52,13 @@ int PaintInventery::ColourInRange(int index, std::string_view what) {
   GetWorld().GetLog().Line(std::string(what) + " " + std::to_string(index) +
                            " in the store is outside 0 to " + std::to_string(size - 1) + "; 0 is used");
   return 0;
+}
+
+void PaintInventery::ShowPrices() {
+  if (paintPriceLabel) paintPriceLabel->values = {std::to_string(kPaintPrice)};
+  if (floorPriceLabel) floorPriceLabel->values = {std::to_string(Groundprice)};
+  for (std::size_t i = 0; i < framePriceTexts.size() && i < _frame.size(); ++i)
+    if (framePriceTexts[i]) framePriceTexts[i]->SetText(std::to_string(_frame[i].price));
 }
 
 // ---- Restoring -------------------------------------------------------------------------------
@@ -167,6 +175,12 @@ void PaintInventery::Fields(FieldVisitor& v) {
   v.Visit("Warring", Warring);
   v.Visit("AdvertiseSprite", AdvertiseSprite);
   v.Names(AssetKind::Sprite);
+  v.Visit("paintPriceLabel", paintPriceLabel);
+  v.Rule(rules::Optional("the paint's price on the decoration page"));
+  v.Visit("floorPriceLabel", floorPriceLabel);
+  v.Rule(rules::Optional("the floor's price on the decoration page"));
+  v.Visit("framePriceTexts", framePriceTexts);
+  v.Rule(rules::Optional("the frames' prices on the decoration page"));
   v.Visit("GM", GM);
   v.Rule(rules::Optional("taken from the game manager at start"));
   v.Visit("paintIndex", paintIndex);

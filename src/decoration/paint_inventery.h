@@ -14,6 +14,7 @@
 
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
 
 namespace ih {
 
@@ -57,6 +58,11 @@ class PaintInventery : public ComponentOf<PaintInventery> {
   Ref<Object> Camera;
   Ref<Object> Warring;
   std::string AdvertiseSprite;
+  // Where the computer's decoration page shows the prices; each is filled from the catalogue at
+  // start, so a price changed in the scene data is the price the page shows.
+  Ref<LocalizedText> paintPriceLabel;
+  Ref<LocalizedText> floorPriceLabel;
+  std::vector<Ref<Text>> framePriceTexts;  // by frame index
 
   Ref<GameManager> GM;
   int paintIndex = 0;
@@ -93,6 +99,7 @@ class PaintInventery : public ComponentOf<PaintInventery> {
   bool AdvanceFill();
   void EndFill();
   void ShowFloor(int index);
+  void ShowPrices();
   int StoredIndex(std::string_view key, int size, std::string_view what);
   bool Pay(int price);
 };

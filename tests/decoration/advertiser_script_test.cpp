@@ -156,6 +156,11 @@ TEST_F(BillboardView, LeavingDuringAFlightPutsTheFlightCameraAway) {
 
 // ---- Renting ---------------------------------------------------------------------------------
 
+TEST_F(BillboardView, TheRentButtonSaysWhatARentalCosts) {
+  Start();
+  EXPECT_EQ(rent->labelValues, (std::vector<std::string>{"200"}));
+}
+
 struct RentCase {
   const char* name;
   int cash;

@@ -61,6 +61,8 @@ struct DecorationScene : ::testing::Test {
   std::vector<GymBanner*> brands;
   Button *up = nullptr, *down = nullptr, *rent = nullptr;
   SpriteRenderer *boardFront = nullptr, *boardBack = nullptr;
+  LocalizedText *paintPrice = nullptr, *floorPrice = nullptr;
+  std::vector<Text*> framePrices;
 
   void SetUp() override { store.SetInt("FirstInstal", 1); }
 
@@ -71,6 +73,7 @@ struct DecorationScene : ::testing::Test {
     cameras.clear();
     banners.clear();
     brands.clear();
+    framePrices.clear();
     world = std::make_unique<World>();
     world->SetSettings(&store);
     world->Build([&](World& w) {
@@ -159,6 +162,14 @@ struct DecorationScene : ::testing::Test {
     paint->Camera = floorCamera;
     paint->Warring = warning;
     paint->AdvertiseSprite = "advert";
+    paintPrice = &w.Create("PaintRowLabel").Add<LocalizedText>();
+    floorPrice = &w.Create("FloorRowLabel").Add<LocalizedText>();
+    paint->paintPriceLabel = paintPrice;
+    paint->floorPriceLabel = floorPrice;
+    for (std::size_t i = 0; i < kFramePrices.size(); ++i) {
+      framePrices.push_back(&w.Create("FramePriceText" + std::to_string(i)).Add<Text>());
+      paint->framePriceTexts.emplace_back(framePrices.back());
+    }
     for (int i = 0; i < kWalls; ++i) {
       Object& wall = w.Create("Wall" + std::to_string(i));
       MeshRenderer& look = wall.Add<MeshRenderer>();

@@ -24,6 +24,16 @@ TEST_F(PaintAndFloor, AFreshGameShowsUnpaintedWallsTheScenesFloorAndNoFrames) {
   EXPECT_EQ(paint->paintIndex, 0);
 }
 
+// The decoration page reads its prices from the catalogue, so a price changed in the scene data
+// is the price the player reads.
+TEST_F(PaintAndFloor, ThePageShowsThePricesTheCatalogueCharges) {
+  Start();
+  EXPECT_EQ(paintPrice->values, (std::vector<std::string>{"70"}));
+  EXPECT_EQ(floorPrice->values, (std::vector<std::string>{"300"}));
+  for (std::size_t i = 0; i < kFramePrices.size(); ++i)
+    EXPECT_EQ(framePrices[i]->text, std::to_string(kFramePrices[i])) << i;
+}
+
 // ---- Buying paint ----------------------------------------------------------------------------
 
 struct PurchaseCase {
