@@ -41,6 +41,7 @@ enum class CommandKind {
   ExpectDisabled,
   ExpectText,
   ExpectTerm,
+  ExpectTexture,
   ExpectKey,
   ExpectNoKey,
   ExpectCash,

@@ -200,6 +200,7 @@ constexpr std::array kExpectRules{
     ExpectRule{"disabled", CommandKind::ExpectDisabled, 3, "expect disabled NAME"},
     ExpectRule{"text", CommandKind::ExpectText, 5, "expect text NAME = \"TEXT\""},
     ExpectRule{"term", CommandKind::ExpectTerm, 5, "expect term NAME = \"TERM\""},
+    ExpectRule{"texture", CommandKind::ExpectTexture, 5, "expect texture NAME = TEXTURE"},
     ExpectRule{"key", CommandKind::ExpectKey, 5, "expect key KEY = VALUE"},
     ExpectRule{"nokey", CommandKind::ExpectNoKey, 3, "expect nokey KEY"},
     ExpectRule{"cash", CommandKind::ExpectCash, 4, "expect cash = N"},
@@ -237,6 +238,7 @@ bool ParseExpect(const Words& w, ScriptCommand& c, std::string& error) {
       return ReadFieldPath(w[3], error) && ReadComparison(w, 4, c.comparison, error);
     case CommandKind::ExpectText:
     case CommandKind::ExpectTerm:
+    case CommandKind::ExpectTexture:
     case CommandKind::ExpectKey:
       c.name = w[2];
       c.expected = w[4];

@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "app/stored_value.h"
 #include "core/game_manager.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -29,6 +30,17 @@ CommandOutcome NoObject(const std::string& name) {
 }
 
 // ---- Objects and widgets ---------------------------------------------------------------------
+
+// The main texture of the material NAME is drawn with ("" for a plain colour). Materials are
+// shared, so this is what every surface of that material shows: the whole floor.
+CommandOutcome CheckTexture(World& world, const std::string& name, const std::string& expected) {
+  const Object* object = world.Find(name);
+  if (!object) return NoObject(name);
+  const MeshRenderer* renderer = object->Get<MeshRenderer>();
+  if (!renderer) return CommandOutcome::Failed("\"" + name + "\" has no mesh renderer");
+  const std::string shown = renderer->material ? renderer->material->mainTexture : std::string();
+  return Found(shown == expected, "texture " + QuoteText(shown));
+}
 
 // Whether NAME stands within (near) or beyond (far) `metres` of OTHER, world positions compared.
 CommandOutcome CheckDistance(World& world, const std::string& name, const std::string& other, float metres,
@@ -301,6 +313,8 @@ CommandOutcome CheckExpectation(GameSession& session, const ScriptCommand& c) {
       return CheckText(world, c.name, c.expected);
     case CommandKind::ExpectTerm:
       return CheckTerm(world, c.name, c.expected);
+    case CommandKind::ExpectTexture:
+      return CheckTexture(world, c.name, c.expected);
     case CommandKind::ExpectKey:
       return CheckKey(session.Settings(), c.name, c.expected);
     case CommandKind::ExpectNoKey:

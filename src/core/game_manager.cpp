@@ -156,7 +156,7 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("computerIndex", computerIndex);
   v.Rule(rules::Between(0.0f, 1.0f));
   v.Visit("Camer", Camer);
-  v.Rule(rules::Optional("the billboard cameras of billboard advertising, which no scene has yet"));
+  v.Rule(rules::Optional("the billboard view of the computer menu; a scene without billboards opens none"));
   v.Visit("BuildGate", BuildGate);
   v.Visit("shopObject", shopObject);
   v.Visit("BuildObject", BuildObject);

@@ -91,8 +91,7 @@ void GameManager::ComputerMenuBtn(int index) {
   Hide(FPSPlayer);
   Hide(uiPanel.ComputerOnScreen);
   Hide(JoyStick);
-  // Billboard advertising is not in the scene yet; without it the page shows no camera.
-  if (auto* billboards = Camer.Get()) Show(billboards->Cameras[0]);
+  if (auto* billboards = Camer.Get()) billboards->OpenView();
 }
 
 }  // namespace ih

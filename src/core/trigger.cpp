@@ -12,6 +12,7 @@
 #include "core/identifier.h"
 #include "core/item_box.h"
 #include "customers/exercise_machine.h"
+#include "decoration/paint_inventery.h"
 #include "platform/physics/collider.h"
 #include "platform/render/object_effects.h"
 #include "stock/protenshop.h"
@@ -119,7 +120,7 @@ void trigger::StayAtInteractable(GameManager& gm, Object& other, const Identifie
     if (!gm.IsPickup) Show(buttons.sprayBottleBtn);
   } else if (name == names::AdvertiseBoard) {
     Show(buttons.BoardBannerApplyBtn);
-    // The paint inventory takes this board as the target of its advert once it exists.
+    if (auto* paint = PaintInventery::paintInventery.Get()) paint->AdvertiseBoard = &other;
   } else if (name == names::TrushBin) {
     if (!gm.IsPickup) return;
     Light(other, true);
@@ -156,7 +157,9 @@ void trigger::StayAtWall(GameManager& gm, Object& other) {
   if (gm.IsPickup) return;
   OutlineWall(other, true);
   Show(gm.uiButton.PaintButton);
-  // The paint inventory takes this wall as the one to paint once it exists.
+  // Never cleared on leaving: a fill under way paints the wall last stood at, even once the
+  // player has walked away from it.
+  if (auto* paint = PaintInventery::paintInventery.Get()) paint->WallObject = &other;
 }
 
 void trigger::StayAtMachine(GameManager& gm, Object& other) {
@@ -202,7 +205,7 @@ void trigger::LeaveInteractable(GameManager& gm, Object& other, const Identifier
     Hide(buttons.sprayBottleBtn);
   } else if (name == names::AdvertiseBoard) {
     Hide(buttons.BoardBannerApplyBtn);
-    // The paint inventory forgets its advert target here once it exists.
+    if (auto* paint = PaintInventery::paintInventery.Get()) paint->AdvertiseBoard.Reset();
   } else if (name == names::TrushBin) {
     Light(other, false);
     Hide(buttons.TrushBinBtn);

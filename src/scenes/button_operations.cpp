@@ -7,7 +7,9 @@
 #include "core/game_manager.h"
 #include "core/ui_manger.h"
 #include "customers/membership_controller.h"
+#include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
+#include "decoration/paint_inventery.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
@@ -49,6 +51,16 @@ ButtonOperations::ButtonOperations() {
   Add("GymName.upBtn", &GymName::upBtn);
   Add("GymName.DownBtn", &GymName::DownBtn);
   Add("GymName.saveEverthingBtn", &GymName::saveEverthingBtn);
+  // Buying a colour passes its index; the wall's context button paints with what was bought.
+  Add("PaintInventery.PaintBtn", static_cast<void (PaintInventery::*)(int)>(&PaintInventery::PaintBtn));
+  Add("PaintInventery.PaintWall", static_cast<void (PaintInventery::*)()>(&PaintInventery::PaintBtn));
+  Add("PaintInventery.Groundtexture", &PaintInventery::Groundtexture);
+  Add("PaintInventery.decrationBTN", &PaintInventery::decrationBTN);
+  Add("PaintInventery.ApplyAdvertiseImage", &PaintInventery::ApplyAdvertiseImage);
+  Add("AdvertiserScript.UpBtn", &AdvertiserScript::UpBtn);
+  Add("AdvertiserScript.DownBtn", &AdvertiserScript::DownBtn);
+  Add("AdvertiserScript.advertiseSave", &AdvertiserScript::advertiseSave);
+  Add("AdvertiserScript.BackBtn", &AdvertiserScript::BackBtn);
   Add("GameManager.LoadAdmob", &GameManager::LoadAdmob);
   Add("GameManager.loadadNotification", &GameManager::loadadNotification);
   Add("GameManager.ResetAds", &GameManager::ResetAds);

@@ -16,8 +16,12 @@
 #include "customers/customer_manager.h"
 #include "customers/exercise_machine.h"
 #include "customers/membership_controller.h"
+#include "decoration/advertise_banner.h"
 #include "decoration/advertiser_script.h"
+#include "decoration/gym_banner.h"
 #include "decoration/gym_name.h"
+#include "decoration/paint_inventery.h"
+#include "decoration/wallcolor_change.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/player_preferences.h"
@@ -79,6 +83,10 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<testing>();
   r.Register<ShopSystem>();
   r.Register<AdvertiserScript>();
+  r.Register<AdvertiseBanner>();
+  r.Register<GymBanner>();
+  r.Register<PaintInventery>();
+  r.Register<WallcolorChange>();
   r.Register<Protenshop>();
   r.Register<GymName>();
   r.Register<GarbageManager>();

@@ -6,6 +6,7 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
+#include "scenes/decoration_check.h"
 #include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
 #include "scenes/store_check.h"
@@ -63,6 +64,11 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
       error = file.string() + ": " + fault;
       return false;
     }
+    if (std::string fault = CheckDecoration(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
+    world.Materials().WearDeclaredLooks();
     BindMaterials(world, world.Materials());
     return true;
   };

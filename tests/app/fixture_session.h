@@ -12,6 +12,7 @@
 //   Message        localized text carrying the term "Loading"
 //   NameField      input field of at most 4 characters
 //   Spot           an empty object at (3, 0, 4)
+//   Tile           a mesh drawn with the material "floor", textured "tiles"
 //   FPSPlayer      the player, at the origin
 //   Crate x2       tag "Crate", and a hidden one and a template with the same tag
 //   AdBtn          initialises the ads and shows an interstitial; logs how the show went
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "platform/render/mesh_renderer.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "core/game_manager.h"
@@ -78,6 +80,9 @@ inline bool BuildFixture(World& world, std::string&) {
   world.Create("Message").Add<LocalizedText>().term = "Loading";
   world.Create("NameField").Add<InputField>().characterLimit = 4;
   world.Create("Spot").transform.position = {3.0f, 0.0f, 4.0f};
+  MeshRenderer& tile = world.Create("Tile").Add<MeshRenderer>();
+  tile.SetMaterial(world.Materials().Get("floor"));
+  tile.material->mainTexture = "tiles";
   world.Create("FPSPlayer");
   for (int i = 0; i < 3; ++i) world.Create("Crate").tag = "Crate";
   world.Objects().back()->SetActive(false);

@@ -29,10 +29,11 @@ TEST_F(ScriptRunnerTest, PassesWhenEveryExpectHolds) {
       "expect term Message = \"Loading\"\n"
       "expect count Crate = 2\n"
       "expect nokey cash\n"
+      "expect texture Tile = tiles\n"
       "frames 2\n");
   EXPECT_EQ(result.exitCode, kExitPassed) << result.line << ": " << result.message;
-  EXPECT_EQ(result.commandsRun, 12);
-  EXPECT_EQ(result.expectsHeld, 11);
+  EXPECT_EQ(result.commandsRun, 13);
+  EXPECT_EQ(result.expectsHeld, 12);
   EXPECT_NE(Printed().find("> expect text Label = Hello\n"), std::string::npos) << Printed();
 }
 
@@ -56,6 +57,8 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailureWithItsLineAndWhatWasFound) {
       {"expect text Spot = x", kExitFailed, 1, "\"Spot\" has no text"},
       {"expect term Message = Other", kExitFailed, 1, "found term \"Loading\""},
       {"expect term Label = Hello", kExitFailed, 1, "has no localized text"},
+      {"expect texture Tile = wood", kExitFailed, 1, "found texture \"tiles\""},
+      {"expect texture Label = wood", kExitFailed, 1, "\"Label\" has no mesh renderer"},
       {"expect count Crate = 3", kExitFailed, 1, "found 2"},
       {"expect log \"never said\"", kExitFailed, 1, "found no such line"},
       {"expect cash = 1", kExitFailed, 1, "no game manager in the scene"},

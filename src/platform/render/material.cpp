@@ -36,4 +36,16 @@ void MaterialLibrary::UseLooks(const Declarations<MaterialLook>* looks) {
     if (const auto look = looks_->find(name); look != looks_->end()) material->Wear(look->second);
 }
 
+void MaterialLibrary::WearDeclaredLooks() {
+  for (auto& [name, material] : materials_) {
+    if (looks_)
+      if (const auto look = looks_->find(name); look != looks_->end()) {
+        material->Wear(look->second);
+        continue;
+      }
+    *material = Material{};
+    material->name = name;
+  }
+}
+
 }  // namespace ih

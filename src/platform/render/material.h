@@ -41,6 +41,10 @@ class MaterialLibrary {
   // The declared looks that new materials start from. Materials already made take their
   // declared look again when the declarations change, as a new catalogue replaces the old.
   void UseLooks(const Declarations<MaterialLook>* looks);
+  // Every material made so far takes its declared look again (white and untextured when none
+  // is declared). A scene starts from the materials as declared: what the last scene changed
+  // (a floor re-textured in an earlier game of the session) must not carry into the next.
+  void WearDeclaredLooks();
 
  private:
   const Declarations<MaterialLook>* looks_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/i18n/localization.h"
+#include "platform/i18n/placeholders.h"
 
 namespace ih {
 
@@ -13,7 +14,8 @@ void LocalizedText::SetTerm(std::string value) {
 std::string LocalizedText::Shown() const {
   if (!text.empty() || term.empty()) return text;
   Localization* localization = GetObject().GetWorld().GetLocalization();
-  return localization ? localization->Text(term) : term;
+  const std::string words = localization ? localization->Text(term) : term;
+  return values.empty() ? words : FillPlaceholders(words, values);
 }
 
 }  // namespace ih

@@ -3,6 +3,7 @@
 // text for it; setting its text directly shows that plain text until a term is set again.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
 
@@ -30,6 +31,9 @@ class LocalizedText : public ComponentOf<LocalizedText, Text> {
  public:
   static constexpr const char* kTypeName = "LocalizedText";
   std::string term;
+  // Filled into the term's text in place of {0}, {1}, ...: a price the game sets from the
+  // catalogue, so what the player reads is what the purchase costs.
+  std::vector<std::string> values;
 
   void SetTerm(std::string value);
   const std::string& Term() const { return term; }
@@ -37,6 +41,7 @@ class LocalizedText : public ComponentOf<LocalizedText, Text> {
   void Fields(FieldVisitor& v) override {
     Text::Fields(v);
     v.Visit("term", term);
+    v.Visit("values", values);
   }
 };
 

@@ -74,5 +74,29 @@ TEST(MeshRenderer, SettingAMaterialRenamesAndRebindingFollowsTheName) {
   EXPECT_TRUE(renderer.materialName.empty());
 }
 
+// The floor re-textured in one game must not follow the player into the next: a scene starts
+// from the materials as declared, undeclared ones plain white.
+TEST(MaterialLibrary, WearingTheDeclaredLooksAgainUndoesWhatTheGameChanged) {
+  Declarations<MaterialLook> looks;
+  looks["floor"].texture = "tiles";
+  looks["floor"].color = glm::vec3(0.5f);
+  MaterialLibrary library;
+  library.UseLooks(&looks);
+  auto floor = library.Get("floor");
+  auto loose = library.Get("fixture_only");
+  floor->mainTexture = "wood";
+  floor->color = glm::vec3(1.0f, 0.0f, 0.0f);
+  loose->mainTexture = "marble";
+  loose->opacity = 0.5f;
+
+  library.WearDeclaredLooks();
+  EXPECT_EQ(library.Get("floor"), floor);  // the same material, shared by every renderer still
+  EXPECT_EQ(floor->mainTexture, "tiles");
+  EXPECT_EQ(floor->color, glm::vec3(0.5f));
+  EXPECT_EQ(loose->name, "fixture_only");
+  EXPECT_TRUE(loose->mainTexture.empty());
+  EXPECT_FLOAT_EQ(loose->opacity, 1.0f);
+}
+
 }  // namespace
 }  // namespace ih

@@ -1,0 +1,110 @@
+// Index: the start step (restoring rentals); the rental (advertiseSave, the fill); fields.
+#include "decoration/advertiser_script.h"
+
+#include "core/game_manager.h"
+#include "core/ui_button.h"
+#include "decoration/decoration_keys.h"
+#include "platform/core/world.h"
+#include "platform/settings/settings_store.h"
+
+namespace ih {
+
+namespace {
+void ShowBanner(const Ref<SpriteRenderer>& face, const std::string& banner) {
+  if (!face) return;
+  face->sprite = banner;
+  face->GetObject().SetActive(true);
+}
+}  // namespace
+
+// ---- Start step ------------------------------------------------------------------------------
+
+void AdvertiserScript::OnStart() {
+  if (BannerSprites.size() != Cameras.size())
+    GetWorld().GetLog().Line("AdvertiserScript: " + std::to_string(Cameras.size()) + " cameras but " +
+                             std::to_string(BannerSprites.size()) + " billboard faces");
+  // The rent button says what a rental costs, from the one place that decides it.
+  AdvertiseBtn->labelValues = {std::to_string(Price)};
+  Lock.assign(Cameras.size(), 0);
+  for (int i = 0; i < Count(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    Lock[at] = GetWorld().Settings()->GetInt(keys::Banner(i), 0);
+    if (Lock[at] == 1 && at < BannerSprites.size()) ShowBanner(BannerSprites[at], sprite);
+  }
+}
+
+// ---- The rental ------------------------------------------------------------------------------
+
+void AdvertiserScript::advertiseSave() {
+  // The button is off while the view flies; a rent is only ever for a billboard in full view.
+  if (flight_.running) return;
+  GameManager& gm = *GameManager::GM;
+  if (gm.YourCash < Price) {
+    Show(gm.uiPanel.NotCashPanel);
+    return;
+  }
+  gm.YourCash -= Price;
+  gm.CashUpdate(gm.YourCash);
+  // The rent goes to the billboard in view when it is paid, and is saved at once: stepping on
+  // during the fill, or leaving the scene before it ends, never loses what was paid for.
+  index = counter;
+  GetWorld().Settings()->SetInt(keys::Banner(index), 1);
+  targetValue = 0.0f;
+  Isslider = true;
+  Show(&gm.slider->GetObject());
+  AdvertiseBtn->interactable = false;
+}
+
+void AdvertiserScript::OnFrame() {
+  if (flight_.running) StepFlight();
+  if (Isslider) PlaceBanner();
+}
+
+void AdvertiserScript::PlaceBanner() {
+  GameManager& gm = *GameManager::GM;
+  if (targetValue < 1.0f) {
+    targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
+    gm.slider->SetFill(targetValue);
+    return;
+  }
+  Hide(&gm.slider->GetObject());
+  Isslider = false;
+  EnableRent();
+  const auto rented = static_cast<std::size_t>(index);
+  if (rented < Lock.size()) Lock[rented] = 1;
+  if (rented < BannerSprites.size()) ShowBanner(BannerSprites[rented], sprite);
+}
+
+void AdvertiserScript::EnableRent() {
+  AdvertiseBtn->interactable = !Isslider && !flight_.running;
+}
+
+// ---- Fields ----------------------------------------------------------------------------------
+
+void AdvertiserScript::Fields(FieldVisitor& v) {
+  v.Visit("Cameras", Cameras);
+  v.Rule(rules::NotEmpty());
+  v.Visit("BannerSprites", BannerSprites);
+  v.Rule(rules::NotEmpty());
+  v.Visit("Lock", Lock);
+  v.Visit("Price", Price);
+  v.Rule(rules::AtLeast(0.0f));
+  v.Visit("sprite", sprite);
+  v.Names(AssetKind::Sprite);
+  v.Visit("UpButtton", UpButtton);
+  v.Visit("DownButton", DownButton);
+  v.Visit("AdvertiseBtn", AdvertiseBtn);
+  v.Visit("Speed", Speed);
+  v.Rule(rules::Above(0.0f));
+  v.Visit("FlightCamera", FlightCamera);
+  v.Rule(rules::Optional("the glide between billboards; without it the view cuts"));
+  v.Visit("flightSeconds", flightSeconds);
+  v.Rule(rules::Above(0.0f));
+  v.Visit("counter", counter);
+  v.Visit("pre", pre);
+  v.Visit("index", index);
+  v.Visit("Isslider", Isslider);
+  v.Visit("targetValue", targetValue);
+}
+
+}  // namespace ih
