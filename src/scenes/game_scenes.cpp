@@ -6,6 +6,7 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
+#include "scenes/protein_shop_check.h"
 #include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
 #include "scenes/store_check.h"
@@ -60,6 +61,10 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
       return false;
     }
     if (std::string fault = CheckEquipmentStores(world); !fault.empty()) {
+      error = file.string() + ": " + fault;
+      return false;
+    }
+    if (std::string fault = CheckProteinShops(world); !fault.empty()) {
       error = file.string() + ": " + fault;
       return false;
     }
