@@ -10,6 +10,7 @@
 #include "customers/customer_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/audio_source.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/settings/settings_store.h"
 #include "stock/stock_keys.h"
 
@@ -119,7 +120,11 @@ void Protenshop::Fields(FieldVisitor& v) {
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("CustomerProduct", CustomerProduct);
   v.Rule(rules::Optional("the product shown over the waiting customer in the world"));
+  v.Visit("CustomerProductPicture", CustomerProductPicture);
+  v.Rule(rules::Optional("the product shown over the waiting customer in the world"));
   v.Visit("CustomerProductHeight", CustomerProductHeight);
+  v.Visit("CustomerProductName", CustomerProductName);
+  v.Rule(rules::Optional("the name of the product the customer asks for, on the customer panel"));
 }
 
 }  // namespace ih

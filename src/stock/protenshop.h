@@ -24,6 +24,7 @@ namespace ih {
 
 class AudioSource;
 class GameManager;
+class SpriteRenderer;
 
 // One product of the shop, filled by the scene except its stock.
 struct ProtenItem {
@@ -68,9 +69,12 @@ class Protenshop : public ComponentOf<Protenshop> {
   Ref<Object> CustomerPanel;
   int productIndex = 0;
   int counter = 0;
-  // Floats over the waiting customer and shows the product it asks for (its SpriteRenderer).
+  // Floats over the waiting customer, this high above its feet, with the picture of the product
+  // it asks for; and the product's name on the customer panel.
   Ref<Object> CustomerProduct;
+  Ref<SpriteRenderer> CustomerProductPicture;
   float CustomerProductHeight = 2.3f;
+  Ref<LocalizedText> CustomerProductName;
 
   void GetValueFromPref();
   void ItemButton(int Index);

@@ -43,9 +43,12 @@ void Protenshop::CustomerArrived(Object& customer) {
                                   ? ProductsImages[productIndex]
                                   : std::string();
   if (CustomerProductImage) CustomerProductImage->sprite = picture;
+  if (CustomerProductPicture) CustomerProductPicture->sprite = picture;
+  if (const ProtenItem* wish = Product(productIndex); wish && CustomerProductName)
+    CustomerProductName->SetTerm(wish->ItemName);
+  // The customer stands still while it waits, so the bubble is put over it once.
   if (Object* bubble = CustomerProduct.Get()) {
     bubble->SetPosition(customer.Position() + glm::vec3(0.0f, CustomerProductHeight, 0.0f));
-    if (auto* sprite = bubble->Get<SpriteRenderer>()) sprite->sprite = picture;
     bubble->SetActive(true);
   }
 }
