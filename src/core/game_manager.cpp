@@ -168,7 +168,7 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("Point", Point);
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("shopItem", shopItem);
-  v.Rule(rules::Optional("the protein shop's stock and customers, which no scene has yet"));
+  v.Rule(rules::Optional("the protein shop: its shelf, its boxes and its customers"));
   v.Visit("MachineObjects", MachineObjects);
   v.Rule(rules::Optional("the damaged machine the player last stood at, set at run time"));
 }

@@ -39,8 +39,8 @@ void SetKinematic(Object& object, bool kinematic) {
   if (kinematic) body->velocity = glm::vec3(0.0f);
 }
 
-// The shelf preview of the product in a box; none when the shop lacks that product, or when
-// the protein shop is not in the scene yet.
+// The shelf preview of the product in a box; none when the shop lacks that product, or in a
+// scene without a protein shop.
 Object* ShelfPreview(const GameManager& gm, const ItemBox& box) {
   const Protenshop* shop = gm.shopItem.Get();
   if (!shop || box.ItemIndex < 0) return nullptr;
@@ -53,7 +53,7 @@ Object* ShelfPreview(const GameManager& gm, const ItemBox& box) {
 // shelf instead of at the delivered box.
 void ShowWhereTheBoxGoes(GameManager& gm, const ItemBox& box) {
   if (Object* preview = ShelfPreview(gm, box)) preview->SetActive(true);
-  if (Protenshop* shop = gm.shopItem.Get()) {  // not in the scene yet
+  if (Protenshop* shop = gm.shopItem.Get()) {  // scenes without a shop have no markers
     Show(shop->ShopIndication);
     Hide(shop->Indication);
   }

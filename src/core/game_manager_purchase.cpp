@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
+#include "customers/customer_manager.h"
 #include "decoration/gym_name.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
@@ -79,9 +80,8 @@ void BuyProteinShop(GameManager& gm) {
   // The ad manager lives only if the menu scene made it.
   if (auto* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
   ShowTutorialMessage(gm, kShopOpenedTerm);
-  // The protein shop's first customer (CustomerManager::ProtenCustomer) is sent from here once
-  // the protein shop serves its customers: until then one would stand at the bar for good, with
-  // nobody to sell to it. After a restart the protein shop sends it at its own start.
+  // The shop's first customer; after a restart the shop sends it at its own start.
+  if (CustomerManager* spawner = CustomerManager::_CM.Get()) spawner->ProtenCustomer();
 }
 
 }  // namespace

@@ -113,12 +113,15 @@ void Customer::EnterAsMember(Object& other) {
   if (other.tag != tags::kTrigger || IsProtenCustomer) return;
   const Identifier* identity = other.Get<Identifier>();
   if (!identity || identity->ObjectName != tags::kProtenBar) return;
+  // Only a customer who came for the shop stops: a member whose route crosses the bar walks on.
+  const CustomerManager* spawner = CustomerManager::_CM.Get();
+  if (!spawner || !spawner->IsProteinCustomer(*this)) return;
   GameManager* gm = GameManager::GM.Get();
   // Without a protein shop nobody would ever serve the customer: it walks past the bar.
   if (!gm || !gm->shopItem) return;
   IsProtenCustomer = true;
   StandStill();
-  gm->shopItem->ProtenCustomer = &GetObject();
+  gm->shopItem->CustomerArrived(GetObject());
 }
 
 void Customer::OnTriggerExit(Collider& other) {
@@ -142,7 +145,13 @@ void Customer::Destoy() {
   RemoveCharacter();
 }
 
+bool Customer::LeavesTheBar() const {
+  return IsInvoking("ProtenCustomerDestroy");
+}
+
 void Customer::ProtenCustomer() {
+  // Sent on once only: a second call would ask for a second customer to follow it.
+  if (LeavesTheBar()) return;
   Invoke("ProtenCustomerDestroy", kRemoveAfterBar, [this] { ProtenCustomerDestroy(); });
   if (CustomerManager* spawner = CustomerManager::_CM.Get()) spawner->ProtenCustomer();
   WalkOn();

@@ -55,6 +55,8 @@ class Customer : public ComponentOf<Customer> {
   // The protein shop is done with the waiting customer: it walks on and is removed 5 s later.
   void ProtenCustomer();
   void ProtenCustomerDestroy();
+  // Served or sent away at the bar, and walking out until its removal.
+  bool LeavesTheBar() const;
 
   // The reception desk holds a customer while the player decides on the sale. A held customer
   // is sent on by nothing but LeaveDesk: every pending restart is cancelled and a contact that

@@ -98,12 +98,21 @@ void CustomerManager::Spwancustomer(int chIndex, int path) {
 // ---- Protein customers -----------------------------------------------------------------------
 
 void CustomerManager::ProtenCustomer() {
-  if (Customer.empty() || !protencustomerPosition) return;
+  // The shop serves one protein customer at a time: the next comes only once the current one has
+  // been served or sent away, whoever else asks meanwhile (the unlock and the start step both do).
+  if (ih::Customer* current = proteinCustomer_.Get(); current && !current->LeavesTheBar()) return;
+  if (Customer.empty() || !protencustomerPosition || !protenPath) return;
   ih::Customer* spawned = SpawnCharacter(Draw(Customer.size()), *protencustomerPosition);
   if (!spawned) return;
   spawned->IsMembershipCustomer = true;
   GiveRoute(*spawned, protenPath);
+  proteinCustomer_ = spawned;
   spawned->GetObject().SetActive(true);
+}
+
+bool CustomerManager::IsProteinCustomer(const ih::Customer& customer) const {
+  const PathMover* mover = customer.Mover();
+  return mover && protenPath && mover->path.Get() == protenPath.Get();
 }
 
 // ---- Spawning --------------------------------------------------------------------------------

@@ -46,8 +46,11 @@ class CustomerManager : public ComponentOf<CustomerManager> {
   void MembershipCustomer(int path);
   // A changed customer of the character `chIndex` on `Paths[path]`, at SecondSpwnPosition.
   void Spwancustomer(int chIndex, int path);
-  // One protein customer on `protenPath`.
+  // One protein customer on `protenPath`; nothing while the last one is still on its way to the
+  // bar or waiting there.
   void ProtenCustomer();
+  // Whether the customer came for the protein shop: it walks `protenPath`.
+  bool IsProteinCustomer(const ih::Customer& customer) const;
 
   // Whether `path` names an entry of LockPath (and of Paths).
   bool HasPath(int path) const;
@@ -65,6 +68,9 @@ class CustomerManager : public ComponentOf<CustomerManager> {
   ih::Customer* SpawnCharacter(int character, const Object& at);
   int Draw(std::size_t count);
   void GiveRoute(ih::Customer& customer, const Ref<WaypointPath>& route);
+
+  // The protein customer last sent, until it is removed.
+  Ref<ih::Customer> proteinCustomer_;
 };
 
 }  // namespace ih

@@ -217,6 +217,46 @@ std::string GymInvariants::CheckObjectCount() const {
          " for machines, customers and dirt); " + std::to_string(LiveCustomers(world_).size()) + " customers";
 }
 
+// ---- The protein shop ------------------------------------------------------------------------
+
+std::string GymInvariants::CheckProteinShop(const CustomerManager& spawner) const {
+  int coming = 0;
+  for (const Customer* c : LiveCustomers(world_)) {
+    const bool forShop = IsProteinCustomer(*c, spawner);
+    if (c->IsProtenCustomer && !forShop)
+      return "customer " + Who(*c) + " stopped at the protein bar, but it did not come for the shop";
+    if (forShop && !c->LeavesTheBar()) ++coming;
+  }
+  if (coming > 1)
+    return std::to_string(coming) +
+           " protein customers are on their way to the bar or waiting there; one comes at a time";
+  const GameManager* gm = GameManager::GM.Get();
+  const Protenshop* shop = gm ? gm->shopItem.Get() : nullptr;
+  if (!shop) return {};
+  if (const Object* waiting = shop->ProtenCustomer.Get()) {
+    const Customer* c = waiting->Get<Customer>();
+    if (!c || !c->IsProtenCustomer || c->LeavesTheBar() || !c->Mover() || !c->Mover()->IsPaused())
+      return "the protein shop's waiting customer '" + waiting->name + "' is not standing at the bar";
+    if (!shop->PurchasedItem.empty() &&
+        (shop->productIndex < 0 ||
+         static_cast<std::size_t>(shop->productIndex) >= shop->PurchasedItem.size()))
+      return "the waiting protein customer asks for product " + std::to_string(shop->productIndex) +
+             ", which the shop does not sell";
+  }
+  for (std::size_t i = 0; i < shop->PurchasedItem.size(); ++i) {
+    const ProtenItem& item = shop->PurchasedItem[i];
+    if (item.Quanity < 0 || item.Quanity > ProtenItem::kShelfUnits)
+      return "protein shop product " + std::to_string(i) + " holds " + std::to_string(item.Quanity) +
+             " units, outside 0 to " + std::to_string(ProtenItem::kShelfUnits);
+    int shown = 0;
+    for (const Ref<Object>& unit : item.PlaceItemPositions) shown += unit && unit->ActiveSelf() ? 1 : 0;
+    if (shown != item.Quanity)
+      return "protein shop product " + std::to_string(i) + " shows " + std::to_string(shown) +
+             " units on the shelf, but holds " + std::to_string(item.Quanity);
+  }
+  return {};
+}
+
 // ---- AfterFrame ------------------------------------------------------------------------------
 
 void GymInvariants::StartScene(CustomerManager& spawner) {
@@ -236,6 +276,7 @@ std::string GymInvariants::AfterFrame() {
   if (fault.empty()) fault = CheckRegisterMember(*spawner);
   if (fault.empty()) fault = CheckStandingStill(*spawner);
   if (fault.empty()) fault = CheckObjectCount();
+  if (fault.empty()) fault = CheckProteinShop(*spawner);
   if (fault.empty()) return {};
   return "frame " + std::to_string(world_.GetTime().FrameCount()) + ": " + fault;
 }

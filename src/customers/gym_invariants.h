@@ -12,6 +12,10 @@
 //   4. The scene holds no more objects than its places allow: what stood at the start, a
 //      machine at every equipment and mat position, three customers for every exercise place
 //      and two protein customers, and dirt (and trash bags) at every dirt place.
+//   5. The protein shop serves one customer at a time: at most one protein customer is on its
+//      way to the bar or waiting there, only protein customers stop at the bar, the shop's
+//      waiting customer stands there asking for a product it sells, and each product's stock
+//      lies within a shelf's units, every one of them shown on the shelf.
 //
 // A broken rule is reported as "frame N: what was found". The checks only read the scene.
 
@@ -49,6 +53,7 @@ class GymInvariants {
   std::string CheckRegisterMember(const CustomerManager& spawner) const;
   std::string CheckStandingStill(const CustomerManager& spawner);
   std::string CheckObjectCount() const;
+  std::string CheckProteinShop(const CustomerManager& spawner) const;
   int ObjectAllowance() const;
 
   World& world_;

@@ -13,6 +13,7 @@
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
+#include "stock/protenshop.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -37,6 +38,12 @@ ButtonOperations::ButtonOperations() {
   Add("ShopSystem.up", &ShopSystem::up);
   Add("ShopSystem.Down", &ShopSystem::Down);
   Add("ShopSystem.Buy_Confrim", &ShopSystem::Buy_Confrim);
+  Add("Protenshop.ItemButton", &Protenshop::ItemButton);
+  Add("Protenshop.BackButton", &Protenshop::BackButton);
+  Add("Protenshop.ItemPlaceButton", &Protenshop::ItemPlaceButton);
+  Add("Protenshop.CustomerButton", &Protenshop::CustomerButton);
+  Add("Protenshop.TakeItButton", &Protenshop::TakeItButton);
+  Add("Protenshop.DeclineButton", &Protenshop::DeclineButton);
   Add("MemberShipController.SaveButton", &MemberShipController::SaveButton);
   Add("MemberShipController.HireStaff", &MemberShipController::HireStaff);
   Add("MemberShipController.StaffFire", &MemberShipController::StaffFire);

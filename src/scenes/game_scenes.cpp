@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "scenes/component_types.h"
 #include "scenes/decoration_check.h"
+#include "scenes/protein_shop_check.h"
 #include "scenes/route_check.h"
 #include "scenes/scene_loader.h"
 #include "scenes/store_check.h"
@@ -55,18 +56,13 @@ SceneBuilder FromFile(std::filesystem::path assetsDir, std::filesystem::path fil
     world.SetAssets(catalogue);
     SceneLoader loader(Kit().components, Kit().operations, assetsDir, catalogue);
     if (!loader.Load(world, file, error)) return false;
-    // What no single field can say: routes checked against the volumes they must pass.
-    if (std::string fault = CheckCustomerRoutes(world); !fault.empty()) {
-      error = file.string() + ": " + fault;
-      return false;
-    }
-    if (std::string fault = CheckEquipmentStores(world); !fault.empty()) {
-      error = file.string() + ": " + fault;
-      return false;
-    }
-    if (std::string fault = CheckDecoration(world); !fault.empty()) {
-      error = file.string() + ": " + fault;
-      return false;
+    // What no single field can say: routes checked against the volumes they must pass, and the
+    // store's, the decoration's and the protein shop's pieces checked against each other.
+    for (auto* check : {CheckCustomerRoutes, CheckEquipmentStores, CheckDecoration, CheckProteinShops}) {
+      if (std::string fault = check(world); !fault.empty()) {
+        error = file.string() + ": " + fault;
+        return false;
+      }
     }
     world.Materials().WearDeclaredLooks();
     BindMaterials(world, world.Materials());

@@ -1,7 +1,7 @@
 #pragma once
-// The settings keys of the equipment store. The texts are what saved games hold and never
-// change. The customer interval the store reads at start, "CustomerSpwnTimer", is the game
-// core's key (core/core_keys.h).
+// The settings keys of the equipment store and the protein shop. The texts are what saved games hold and
+// never change. The customer interval the store reads at start, "CustomerSpwnTimer", is the game core's key
+// (core/core_keys.h).
 
 #include <string>
 #include <string_view>
@@ -20,6 +20,17 @@ inline constexpr std::string_view MateTotalBuy = "MateTotalBuy";
 // catalogue and position count for which that happens.
 inline std::string EquipmentPositionIndex(int entry, int position) {
   return IndexedKey("EquipmentPositionIndex", entry, position);
+}
+
+// Units of protein shop product `product` on the shelf, 0 to 8; missing reads as 0.
+inline std::string Quantity(int product) {
+  return IndexedKey("Quantity", product);
+}
+
+// Boxes of protein shop product `product` that were paid for and not yet put on the shelf, so a
+// restart delivers them again; missing reads as 0.
+inline std::string DeliveredBox(int product) {
+  return IndexedKey("DeliveredBox", product);
 }
 
 }  // namespace ih::keys

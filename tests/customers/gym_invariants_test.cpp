@@ -59,7 +59,7 @@ TEST(GymInvariants, AProteinCustomerServedAtTheBarRunsClean) {
   Customer* first = g.gym.Newest();
   ASSERT_TRUE(g.gym.RunUntil([&] { return first->IsProtenCustomer; }, 10.0f));
   EXPECT_EQ(g.Play(70.0f), "") << "waiting at the bar for the shop";
-  first->ProtenCustomer();  // sold: it walks on and the next one comes
+  g.gym.shop->DeclineButton();  // sent on by the shop: it walks on and the next one comes
   EXPECT_EQ(g.Play(20.0f), "");
 }
 
@@ -117,6 +117,36 @@ TEST(GymInvariants, NamesTheBrokenRuleAndTheFrame) {
        },
        61.0f,
        "customer 'CharacterAlex' at (-40.0, 0.0, 40.0) has stood still for more than 60 s outside any wait"},
+      {"two protein customers coming at once",
+       [](CheckedGym& g) {
+         for (float z : {40.0f, 44.0f}) {
+           Customer& c = g.gym.Place(0, {-40, 0, z}, GymScene::ChangedFlags);
+           c.Mover()->SetPath(g.gym.proteinRoute);
+         }
+       },
+       0.1f, "2 protein customers are on their way to the bar or waiting there; one comes at a time"},
+      {"a member stopped at the protein bar",
+       [](CheckedGym& g) {
+         Customer& c = g.Changed(3, {-40, 0, 40});
+         c.IsProtenCustomer = true;
+       },
+       0.1f, "stopped at the protein bar, but it did not come for the shop"},
+      {"the shop's waiting customer walking on",
+       [](CheckedGym& g) {
+         Customer& c = g.gym.Place(0, {-40, 0, 40}, GymScene::ChangedFlags);
+         c.Mover()->SetPath(g.gym.proteinRoute);
+         g.gym.shop->ProtenCustomer = &c.GetObject();
+       },
+       0.1f, "is not standing at the bar"},
+      {"a shelf showing fewer units than its stock",
+       [](CheckedGym& g) {
+         ProtenItem item;
+         item.PlaceItemPositions.emplace_back(&g.gym.world.Create("Unit"));
+         item.Quanity = 1;
+         item.PlaceItemPositions[0]->SetActive(false);
+         g.gym.shop->PurchasedItem.push_back(item);
+       },
+       0.1f, "protein shop product 0 shows 0 units on the shelf, but holds 1"},
       {"more objects than the places allow",
        [](CheckedGym& g) {
          for (int i = 0; i < 400; ++i)

@@ -55,7 +55,7 @@ PortraitFace Face(glm::vec3 shirt, std::string style, bool beard = false) {
 TEST_F(PortraitTest, APortraitWearsItsDeclaredFace) {
   const PortraitFace face = Face(glm::vec3(0.86f, 0.2f, 0.18f), "long");
   const glm::vec3 backdrop(0.98f, 0.86f, 0.8f);
-  const std::set<ImU32> colours = Colours(ScreenSprite{"portrait", backdrop, &face});
+  const std::set<ImU32> colours = Colours(ScreenSprite{"portrait", backdrop, &face, {}});
   for (glm::vec3 part : {backdrop, face.skin, face.hair, face.shirt})
     EXPECT_TRUE(colours.contains(paint::Rgba(part))) << part.x << " " << part.y << " " << part.z;
 }
@@ -85,7 +85,7 @@ TEST_F(PortraitTest, EveryHairStyleAndTheBeardDrawSomethingOfTheirOwn) {
 
 TEST_F(PortraitTest, APortraitWithoutADeclaredFaceStillDrawsOne) {
   // Fixture scenes have no declarations: a sprite named after the look gets a default face.
-  EXPECT_GE(Colours(ScreenSprite{"portrait", glm::vec3(1.0f), nullptr}).size(), 4u);
+  EXPECT_GE(Colours(ScreenSprite{"portrait", glm::vec3(1.0f), nullptr, {}}).size(), 4u);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "core/game_manager.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/settings/setting_value.h"
+#include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
+#include "stock/protenshop.h"
 #include "support/probe.h"
 
 namespace ih::test {
@@ -194,6 +196,36 @@ const OddRow kRows[] = {
        EXPECT_TRUE(s.Shown("ComputerOnScreen"));
        EXPECT_FALSE(s.Shown("TutorialPanel"));
        EXPECT_EQ(s.store.GetInt("computerscreen", 0), 1);
+     }},
+    {"a shelf stock stored as a text reads as none",
+     Continued({{"UnlockProtenShop", 1}, {"Quantity0", std::string("full")}}),
+     [](OddStore& s) { Frames(*s.world, 70); },
+     [](OddStore& s) {
+       EXPECT_FALSE(s.Shown("ShelfWhey0"));
+       EXPECT_EQ(s.world->Find("ProteinEntry0Stock")->Get<Text>()->text, "0");
+     }},
+    {"a shelf stock at the bottom of the range is an empty shelf",
+     Continued({{"UnlockProtenShop", 1}, {"Quantity2", INT_MIN}}), [](OddStore& s) { Frames(*s.world, 70); },
+     [](OddStore& s) {
+       EXPECT_FALSE(s.Shown("ShelfBar0"));
+       EXPECT_TRUE(
+           s.world->GetLog().Contains("stored Quantity2 = -2147483648 is outside 0 to 8; the shelf holds 0"));
+     }},
+    {"cash at the top of the range takes one more sale",
+     Continued({{"UnlockProtenShop", 1},
+                {"cash", INT_MAX},
+                {"Quantity0", 8},
+                {"Quantity1", 8},
+                {"Quantity2", 8},
+                {"Quantity3", 8}}),
+     [](OddStore& s) {
+       Frames(*s.world, 60 * 30);
+       ASSERT_TRUE(s.gm->shopItem->ProtenCustomer) << "a protein customer waits at the bar";
+       s.gm->shopItem->TakeItButton();
+     },
+     [](OddStore& s) {
+       EXPECT_EQ(s.gm->YourCash, INT_MAX);
+       EXPECT_EQ(s.store.GetInt("cash", 0), INT_MAX);
      }},
     {"a tutorial flag of -1 means done as well", Continued({{"tutrialComplete", -1}}),
      [](OddStore& s) {

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "desktop/render/product_images.h"
 #include "desktop/render/shape_canvas.h"
 
 namespace ih::desktop {
@@ -134,7 +135,7 @@ std::span<const std::string_view> SpriteImageNames() {
 
 bool PaintSpriteImage(std::string_view name, TextureImage& image) {
   const auto found = std::ranges::find(kImages, name, &Entry::name);
-  if (found == kImages.end()) return false;
+  if (found == kImages.end()) return PaintProductImage(name, image);
   found->paint(image);
   return true;
 }

@@ -8,10 +8,14 @@ namespace ih::desktop {
 
 ScreenSprite ScreenSpriteOf(const World& world, std::string_view sprite) {
   const AssetCatalogue* assets = world.Assets();
-  if (!assets) return {art::IsScreenLook(sprite) ? sprite : std::string_view{}, glm::vec3(1.0f)};
+  if (!assets) {
+    if (art::IsScreenLook(sprite)) return {sprite, glm::vec3(1.0f), nullptr, {}};
+    // Fixture scenes name pictures by themselves, as the world's sprites do there.
+    return {{}, glm::vec3(1.0f), nullptr, art::IsPicture(sprite) ? sprite : std::string_view{}};
+  }
   const SpriteLook* declared = assets->FindSprite(sprite);
   if (!declared) return {};
-  return {declared->look, declared->color, &declared->face};
+  return {declared->look, declared->color, &declared->face, declared->picture};
 }
 
 Object* FindShownWithLook(const World& world, std::string_view look) {

@@ -17,6 +17,7 @@ struct ScreenSprite {
   std::string_view look;               // empty: a plate in the image's colour
   glm::vec3 color{1.0f};               // multiplies the image's own
   const PortraitFace* face = nullptr;  // the "portrait" look's; null: a default face
+  std::string_view picture;            // a painted picture's name, for the few the UI draws too
 };
 
 // Without declarations (fixture scenes in tests) a sprite named after a look is drawn with it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/ui/ui_paint.h"
+#include "desktop/ui/ui_pictures.h"
 #include "desktop/ui/ui_portraits.h"
 #include "desktop/ui/ui_text.h"
 
@@ -169,6 +170,7 @@ void DrawSprite(ImDrawList& draw, const Image& image, const ScreenSprite& sprite
       return;
     }
   }
+  if (sprite.look.empty() && DrawPictureIcon(draw, sprite.picture, colour, rect)) return;
   Plate(draw, image, colour, rect, context);
 }
 

@@ -8,7 +8,7 @@
 // This is the screen's one ordering: a canvas lies over another by its layer's order, never by
 // its layout or its file. The game's layers, lowest first (scene data gives the numbers;
 // docs/scene-data.md lists them):
-//   100 HUD  200 controls (stick, context buttons)  300 panels  400 naming  500 pause
+//   100 HUD  200 controls (stick, context buttons)  290 the protein shop  300 panels  400 naming  500 pause
 //   600 settings (opened from the pause panel too)  800 notices  900 loading overlay;
 // the ads are drawn over all of them.
 
