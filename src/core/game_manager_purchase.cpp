@@ -19,6 +19,9 @@ namespace {
 
 // The Buy button's term when it shows the price in its "{0}".
 constexpr const char* kBuyForPrice = "Buy for price";
+// The shop's button also names the cash it asks to see on hand, which is more than its price:
+// without it a player holding the price is refused with no reason given.
+constexpr const char* kBuyForPriceWithCash = "Buy for price with cash on hand";
 // The gate takes this much and is sold only to a player holding strictly more.
 constexpr int kGatePrice = 3000;
 // The protein shop opens at this level, needs this much on hand and takes less than that.
@@ -100,9 +103,19 @@ void GameManager::OfferPurchase(Object& point) {
   Button* button = uiButton.BuyBtn ? uiButton.BuyBtn->Get<Button>() : nullptr;
   if (!button) return;
   const int price = PriceAt(point);
-  button->label = price > 0 ? kBuyForPrice : "Buy";
   button->labelValues.clear();
-  if (price > 0) button->labelValues.push_back(std::to_string(price));
+  if (price <= 0) {
+    button->label = "Buy";
+    return;
+  }
+  button->labelValues.push_back(std::to_string(price));
+  const Identifier* identity = point.Get<Identifier>();
+  if (identity && identity->ObjectName == names::Shop) {
+    button->label = kBuyForPriceWithCash;
+    button->labelValues.push_back(std::to_string(kShopCashNeeded));
+    return;
+  }
+  button->label = kBuyForPrice;
 }
 
 void GameManager::BuyBuilding() {
