@@ -136,6 +136,8 @@ class GameManager : public ComponentOf<GameManager> {
   void ShowProgress();
   void OpenBrandingButtons();
   void Pause();
+  // Shows the staff button exactly while the player is shown.
+  void KeepStaffButtonWithPlayer();
   void Resume();
 
   // What pausing hid, so that resuming gives back only that: a pause during the gym naming or

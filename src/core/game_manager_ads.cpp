@@ -30,6 +30,7 @@ void GameManager::loadadNotification() {
 }
 
 void GameManager::OnFrame() {
+  KeepStaffButtonWithPlayer();
   if (!isloadingAd) return;
   adTimer += GetWorld().GetTime().DeltaTime();
   if (adTimer > kOverlayRequestAfter && !isadshown) {

@@ -81,6 +81,16 @@ void GameManager::computerOnBtn() {
   GetWorld().Settings()->SetInt(keys::Computerscreen, 1);
 }
 
+void GameManager::KeepStaffButtonWithPlayer() {
+  // The staff button belongs to no place, so the sensor never takes it down as it does the other
+  // context buttons when the player is hidden: while a floor is laid or the naming camera flies,
+  // a press would hire staff behind the view.
+  if (!uiButton.StaffButton || !FPSPlayer) return;
+  Object& button = uiButton.StaffButton->GetObject();
+  const bool shown = FPSPlayer->ActiveSelf();
+  if (button.ActiveSelf() != shown) button.SetActive(shown);
+}
+
 void GameManager::ComputerMenuBtn(int index) {
   if (index == kGymNamingEntry) {
     gymName->NamePanelActive();
