@@ -59,7 +59,8 @@ bool PhysicsWorld::DeliverToSide(const TriggerPair& pair, bool firstSide, Report
     const auto& components = self.GetObject().Components();
     if (index >= components.size()) return true;
     Component& component = *components[index];
-    if (!component.IsActiveAndEnabled()) continue;
+    // A component that hears no trigger would do nothing with the report.
+    if (!(component.hooks_ & Component::kTriggerHooks) || !component.IsActiveAndEnabled()) continue;
     switch (report) {
       case Report::Enter:
         component.OnTriggerEnter(other);
