@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/core/fields.h"
+#include "platform/core/slot_pool.h"
 
 namespace ih {
 
@@ -103,6 +104,10 @@ class ComponentOf : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+
+  // Components of one type live side by side, so a pass over them reads memory in runs.
+  static void* operator new(std::size_t size) { return TakeSlot<Derived>(size); }
+  static void operator delete(void* slot, std::size_t size) { GiveSlot<Derived>(slot, size); }
 
  private:
   // A hook counts as overridden unless looking it up through Derived ends at the base's empty

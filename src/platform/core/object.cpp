@@ -20,7 +20,7 @@ Object* ObjectOf(Component* component) {
   return component ? &component->GetObject() : nullptr;
 }
 
-Object::Object(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
+Object::Object(World& world, std::string objectName) : world_(&world), name(std::move(objectName)) {}
 
 Object::~Object() = default;
 
