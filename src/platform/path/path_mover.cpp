@@ -50,7 +50,7 @@ bool PathMover::IsFinished() const {
 
 void PathMover::OnEnable() {
   // Parts added to the object since the last look are found again.
-  parts_.found = false;
+  partsFound_ = false;
   // A pause outlasts hiding and showing: only Resume ends it.
   if (startOnEnable && run_.state == MoverState::Off) StartMoving();
 }
@@ -58,8 +58,8 @@ void PathMover::OnEnable() {
 // ---- Walking ---------------------------------------------------------------------------------
 
 void PathMover::FindParts() const {
-  if (parts_.found) return;
-  parts_.found = true;
+  if (partsFound_) return;
+  partsFound_ = true;
   parts_.agent = GetObject().Get<NavigationAgent>();
   parts_.animator = GetObject().Get<Animator>();
 }
