@@ -85,6 +85,9 @@ class alignas(64) Object {
     return Get<T>() != nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The index of the first component from `from` on that may hear trigger reports; the count
+  // of components when there is none.
+  std::size_t NextTriggerHearer(std::size_t from) const;
 
  private:
   friend class World;
@@ -96,6 +99,9 @@ class alignas(64) Object {
   std::shared_ptr<const bool> life_ = std::allocate_shared<const bool>(SlotAllocator<bool>(), true);
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Bit i: component i hears trigger reports. Physics skips the others without reading them;
+  // past the mask's width it asks each component.
+  std::uint64_t triggerHearers_ = 0;
   std::uint64_t creationOrder_ = 0;
 };
 

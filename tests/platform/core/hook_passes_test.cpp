@@ -99,6 +99,41 @@ TEST(HookPasses, ATriggerHookOverriddenInPrivateStillHearsItsExit) {
   EXPECT_EQ(journal, (Journal{"private.exit", "private.frame"}));
 }
 
+// Hears every trigger report as "label.kind".
+class TriggerEar : public ComponentOf<TriggerEar> {
+ public:
+  static constexpr const char* kTypeName = "TriggerEar";
+  Journal* journal = nullptr;
+  std::string label;
+
+ protected:
+  void OnTriggerEnter(Collider&) override { journal->push_back(label + ".enter"); }
+};
+
+TEST(HookPasses, TriggerReportsReachEveryHearerInOrderAmongManyDataComponents) {
+  World world;
+  Journal journal;
+  Object* crowded = nullptr;
+  world.Build([&](World& w) {
+    Object& sensor = w.Create("Sensor");
+    sensor.Add<SphereCollider>().isTrigger = true;
+    crowded = &w.Create("Crowded");
+    crowded->Add<SphereCollider>();
+    // Hearers before, among and past the first 64 components of the object.
+    for (int i = 0; i < 70; ++i) {
+      if (i == 3 || i == 40 || i == 63 || i == 64 || i == 69) {
+        auto& ear = crowded->Add<TriggerEar>();
+        ear.journal = &journal;
+        ear.label = std::to_string(i);
+      } else {
+        crowded->Add<DataOnly>();
+      }
+    }
+  });
+  Frames(world, 1, World::kFixedStep);
+  EXPECT_EQ(journal, (Journal{"3.enter", "40.enter", "63.enter", "64.enter", "69.enter"}));
+}
+
 TEST(HookPasses, ComponentsAddedBetweenOthersKeepTheFramePassInCreationOrder) {
   World world;
   Journal journal;
