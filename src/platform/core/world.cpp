@@ -294,6 +294,7 @@ void World::FreeDestroyed() {
   std::erase_if(inputSteps_, freed);
   if (std::erase_if(startQueue_, freed) > 0)
     std::make_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
+  std::erase_if(startsLater_, freed);  // a scene loaded from a start step frees mid-pass
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
 }
 
