@@ -2,12 +2,15 @@
 // The base of every piece of logic on a scene object. Only the engine calls the hooks, in the
 // order the world's frame function gives; components reach the world through their object.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/fields.h"
+#include "platform/core/slot_pool.h"
 
 namespace ih {
 
@@ -56,6 +59,16 @@ class Component {
   bool IsRoutineRunning(std::string_view name) const;
 
  protected:
+  // The passes a component can take part in besides its lifecycle steps. The world asks a type
+  // once, when a component is added, and leaves it out of every pass whose hook it does not
+  // override, so a crowd of components that only hold data costs the frame nothing.
+  enum HookSet : std::uint8_t {
+    kFrameHook = 1,
+    kInputHook = 2,
+    kTriggerHooks = 4,
+    kEveryHook = kFrameHook | kInputHook | kTriggerHooks,
+  };
+
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -70,7 +83,12 @@ class Component {
   friend class World;
   friend class Object;
   friend class PhysicsWorld;
+  // Which hooks of HookSet this type overrides; a type that cannot tell takes part in all.
+  virtual std::uint8_t OverriddenHooks() const { return kEveryHook; }
+
   Object* object_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order in the world, the order of every pass
+  std::uint8_t hooks_ = kEveryHook;
   bool enabled_ = true;
   bool created_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
@@ -85,6 +103,36 @@ class ComponentOf : public Base {
   const char* TypeName() const override { return Derived::kTypeName; }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+  // Components of one type live side by side, so a pass over them reads memory in runs.
+  static void* operator new(std::size_t size) { return TakeSlot<Derived>(size); }
+  static void operator delete(void* slot, std::size_t size) { GiveSlot<Derived>(slot, size); }
+
+ private:
+  // A hook counts as overridden unless looking it up through Derived ends at the base's empty
+  // default. A hook that Derived or a class between redeclares is either found there (another
+  // class in the pointer's type) or out of reach from here (a protected override): both fail
+  // the test below, so a doubt always keeps the component in the pass.
+  std::uint8_t OverriddenHooks() const override {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>; })
+      hooks |= Component::kFrameHook;
+    if constexpr (!requires {
+                    requires std::is_same_v<decltype(&Derived::OnInput),
+                                            void (Component::*)(const FrameInput&)>;
+                  })
+      hooks |= Component::kInputHook;
+    if constexpr (!requires {
+                    requires std::is_same_v<decltype(&Derived::OnTriggerEnter),
+                                            void (Component::*)(Collider&)>;
+                    requires std::is_same_v<decltype(&Derived::OnTriggerStay),
+                                            void (Component::*)(Collider&)>;
+                    requires std::is_same_v<decltype(&Derived::OnTriggerExit),
+                                            void (Component::*)(Collider&)>;
+                  })
+      hooks |= Component::kTriggerHooks;
+    return hooks;
   }
 };
 

@@ -1,11 +1,16 @@
 #include "platform/core/object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "platform/core/world.h"
 
 namespace ih {
+
+namespace {
+constexpr std::size_t kHearerBits = 64;
+}  // namespace
 
 std::weak_ptr<const void> LifeOf(const Object* object) {
   return object->life_;
@@ -20,7 +25,7 @@ Object* ObjectOf(Component* component) {
   return component ? &component->GetObject() : nullptr;
 }
 
-Object::Object(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
+Object::Object(World& world, std::string objectName) : world_(&world), name(std::move(objectName)) {}
 
 Object::~Object() = default;
 
@@ -105,7 +110,21 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   world_->OnComponentAdded(added);
+  const std::size_t index = components_.size() - 1;
+  if (index < kHearerBits && (added.hooks_ & Component::kTriggerHooks))
+    triggerHearers_ |= std::uint64_t(1) << index;
   return added;
+}
+
+std::size_t Object::NextTriggerHearer(std::size_t from) const {
+  if (from < kHearerBits) {
+    const std::uint64_t ahead = triggerHearers_ & (~std::uint64_t(0) << from);
+    if (ahead) return std::size_t(std::countr_zero(ahead));
+    from = kHearerBits;
+  }
+  for (; from < components_.size(); ++from)
+    if (components_[from]->hooks_ & Component::kTriggerHooks) return from;
+  return components_.size();
 }
 
 }  // namespace ih

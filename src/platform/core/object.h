@@ -16,16 +16,32 @@ namespace ih {
 
 class World;
 
-class Object {
+// Objects are laid out for the passes that visit many of them each frame: the placement, the
+// world, the parent and the flags come first and share one cache line, which an object's slot
+// starts on; the names and lists that those passes never read come after.
+class alignas(64) Object {
  public:
+  Transform transform;  // relative to the parent
+
+ private:
+  World* world_;
+  Object* parent_ = nullptr;
+  bool activeSelf_ = true;
+  bool isTemplate_ = false;
+  bool survivesLoad_ = false;
+  bool destroyed_ = false;
+
+ public:
+  std::string name;
+  std::string tag;
+
   Object(World& world, std::string name);
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ~Object();
-
-  std::string name;
-  std::string tag;
-  Transform transform;  // relative to the parent
+  // The scene's objects share blocks of their own, for the passes that visit every one.
+  static void* operator new(std::size_t size) { return TakeSlot<Object>(size); }
+  static void operator delete(void* slot, std::size_t size) { GiveSlot<Object>(slot, size); }
 
   World& GetWorld() const { return *world_; }
   bool ActiveSelf() const { return activeSelf_; }
@@ -69,21 +85,23 @@ class Object {
     return Get<T>() != nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The index of the first component from `from` on that may hear trigger reports; the count
+  // of components when there is none.
+  std::size_t NextTriggerHearer(std::size_t from) const;
 
  private:
   friend class World;
   friend std::weak_ptr<const void> LifeOf(const Object*);
   void PropagateActivation();
 
-  World* world_;
-  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
-  bool activeSelf_ = true;
-  bool isTemplate_ = false;
-  bool survivesLoad_ = false;
-  bool destroyed_ = false;
-  Object* parent_ = nullptr;
+  // The token handles watch. Tokens share blocks of their own too, so the handle checks of a
+  // crowd read a dense run of them.
+  std::shared_ptr<const bool> life_ = std::allocate_shared<const bool>(SlotAllocator<bool>(), true);
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Bit i: component i hears trigger reports. Physics skips the others without reading them;
+  // past the mask's width it asks each component.
+  std::uint64_t triggerHearers_ = 0;
   std::uint64_t creationOrder_ = 0;
 };
 

@@ -113,7 +113,11 @@ bool World::BuildOrDiscard(const std::function<bool(World&)>& build) {
 // ---- Activation hooks ------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& component) {
+  component.order_ = nextComponentOrder_++;
+  component.hooks_ = component.OverriddenHooks();
   components_.push_back(&component);
+  if (component.hooks_ & Component::kFrameHook) frameSteps_.push_back(&component);
+  if (component.hooks_ & Component::kInputHook) inputSteps_.push_back(&component);
   physics_->OnComponentAdded(component);
   if (!building_) Enter(component);
 }
@@ -127,7 +131,7 @@ void World::Enter(Component& component) {
   }
   if (component.enabled_ && !component.enableDelivered_ && object.ActiveInScene() && !object.destroyed_) {
     component.enableDelivered_ = true;
-    if (!component.started_) startsPending_ = true;
+    if (!component.started_) QueueStart(component);
     component.OnEnable();
   }
 }
@@ -207,24 +211,47 @@ void World::RunInput(const FrameInput& input) {
   std::vector<std::function<void()>> actions;
   actions.swap(inputQueue_);
   for (auto& action : actions) action();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component& component = *components_[i];
+  // By index: a handler may add components, which join the end of the list.
+  for (std::size_t i = 0; i < inputSteps_.size(); ++i) {
+    Component& component = *inputSteps_[i];
     if (component.enableDelivered_ && component.started_ && !component.GetObject().destroyed_)
       component.OnInput(input);
   }
 }
 
+// Orders the start queue's heap so that the earliest created component comes out first.
+bool World::CreatedLater(const Component* a, const Component* b) {
+  return a->order_ > b->order_;
+}
+
+void World::QueueStart(Component& component) {
+  if (startsRunning_ && component.order_ <= startPassAt_) {
+    startsLater_.push_back(&component);
+    return;
+  }
+  startQueue_.push_back(&component);
+  std::push_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
+}
+
+// The start pass goes through the waiting components in creation order, as a walk over every
+// component would, without the walk: most frames start nothing, and a crowded gym has thousands
+// of components. One enabled during the pass still starts in it when it comes later in creation
+// order, and waits for the next frame when the pass has already gone by it.
 void World::RunStarts() {
-  // Only a component enabled since the last pass can be waiting for its start; most frames
-  // have none, and a pass over every component of a crowded gym is not free.
-  if (!startsPending_) return;
-  startsPending_ = false;
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component& component = *components_[i];
+  if (startQueue_.empty()) return;
+  startsRunning_ = true;
+  while (!startQueue_.empty()) {
+    std::pop_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
+    Component& component = *startQueue_.back();
+    startQueue_.pop_back();
+    startPassAt_ = component.order_;
     if (component.started_ || !component.enableDelivered_ || component.GetObject().destroyed_) continue;
     component.started_ = true;
     component.OnStart();
   }
+  startsRunning_ = false;
+  startQueue_.swap(startsLater_);
+  std::make_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
 }
 
 void World::RunPhysics() {
@@ -238,8 +265,8 @@ void World::RunPhysics() {
 }
 
 void World::RunFrameSteps() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component& component = *components_[i];
+  for (std::size_t i = 0; i < frameSteps_.size(); ++i) {
+    Component& component = *frameSteps_[i];
     if (component.enableDelivered_ && component.started_ && !component.GetObject().destroyed_)
       component.OnFrame();
   }
@@ -261,7 +288,13 @@ void World::FreeDestroyed() {
     roots.swap(destroyed_);
     for (Object* root : roots) FreeObject(*root);
   }
-  std::erase_if(components_, [](Component* c) { return c->GetObject().destroyed_; });
+  const auto freed = [](Component* c) { return c->GetObject().destroyed_; };
+  std::erase_if(components_, freed);
+  std::erase_if(frameSteps_, freed);
+  std::erase_if(inputSteps_, freed);
+  if (std::erase_if(startQueue_, freed) > 0)
+    std::make_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
+  std::erase_if(startsLater_, freed);  // a scene loaded from a start step frees mid-pass
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
 }
 

@@ -122,12 +122,21 @@ class World {
 
   void ActivateBuilt(std::size_t firstObject);
   void Enter(Component& component);
+  void QueueStart(Component& component);
+  static bool CreatedLater(const Component* a, const Component* b);
   void Leave(Component& component);
   void FreeObject(Object& object);
   void ClearScene();
 
   std::vector<std::unique_ptr<Object>> objects_;
-  std::vector<Component*> components_;  // creation order, the order of every hook pass
+  // Every component in creation order, and the few that take part in each frame pass: most
+  // components only hold data, and a pass touches only what it calls.
+  std::vector<Component*> components_;
+  std::vector<Component*> frameSteps_;
+  std::vector<Component*> inputSteps_;
+  // Components enabled but not yet started, as a heap on creation order (see RunStarts).
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> startsLater_;
   std::vector<Object*> destroyed_;
   std::vector<std::function<void()>> inputQueue_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
@@ -138,9 +147,11 @@ class World {
   std::function<void()> platformEvents_;
   std::function<void()> beforeSceneLoad_;
   bool building_ = false;
-  bool startsPending_ = false;  // a component was enabled that has not started yet
   bool loadPending_ = false;
+  bool startsRunning_ = false;
+  std::uint64_t startPassAt_ = 0;  // creation order of the component the start pass is at
   std::uint64_t nextCreationOrder_ = 0;
+  std::uint64_t nextComponentOrder_ = 0;
   double physicsDebt_ = 0.0;
 
   Time time_;

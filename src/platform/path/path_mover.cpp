@@ -50,7 +50,7 @@ bool PathMover::IsFinished() const {
 
 void PathMover::OnEnable() {
   // Parts added to the object since the last look are found again.
-  parts_.found = false;
+  partsFound_ = false;
   // A pause outlasts hiding and showing: only Resume ends it.
   if (startOnEnable && run_.state == MoverState::Off) StartMoving();
 }
@@ -58,8 +58,8 @@ void PathMover::OnEnable() {
 // ---- Walking ---------------------------------------------------------------------------------
 
 void PathMover::FindParts() const {
-  if (parts_.found) return;
-  parts_.found = true;
+  if (partsFound_) return;
+  partsFound_ = true;
   parts_.agent = GetObject().Get<NavigationAgent>();
   parts_.animator = GetObject().Get<Animator>();
 }
@@ -153,12 +153,14 @@ void PathMover::Turn(glm::vec3 direction, float seconds) {
 // ---- The walk on the animator ----------------------------------------------------------------
 
 void PathMover::ShowWalking() {
-  FindParts();
-  Animator* animator = parts_.animator.Get();
-  if (!animator || (!animator->HasState(kWalkState) && !animator->HasState(kIdleState))) return;
+  // What is shown already is settled before the animator is looked at: this runs every frame
+  // for every walker, and the animator's state names are the far end of memory from here.
   const bool walking = IsMoving() && !HeldByAgent();
   const Shown wanted = walking ? Shown::Walking : Shown::Standing;
   if (run_.shown == wanted) return;
+  FindParts();
+  Animator* animator = parts_.animator.Get();
+  if (!animator || (!animator->HasState(kWalkState) && !animator->HasState(kIdleState))) return;
   run_.shown = wanted;
   animator->Play(walking ? kWalkState : kIdleState);
 }

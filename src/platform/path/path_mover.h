@@ -12,6 +12,8 @@
 // A navigation agent on the same object that is switched off, or a time scale of 0, holds a
 // running mover in place without changing its state.
 
+#include <cstdint>
+
 #include "platform/core/object.h"
 #include "platform/path/waypoint_path.h"
 
@@ -20,9 +22,11 @@ namespace ih {
 class Animator;
 class NavigationAgent;
 
-enum class MoverState { Off, Running, Paused };
+enum class MoverState : std::uint8_t { Off, Running, Paused };
 
-class PathMover : public ComponentOf<PathMover> {
+// Every walker's mover is read every frame: its fields fit two cache lines, the first holding
+// the engine's part, the path and the pace, and its slot starts on a line.
+class alignas(64) PathMover : public ComponentOf<PathMover> {
  public:
   static constexpr const char* kTypeName = "PathMover";
   static constexpr const char* kWalkState = "walik";
@@ -55,6 +59,7 @@ class PathMover : public ComponentOf<PathMover> {
   std::unique_ptr<Component> Clone() const override {
     auto copy = std::make_unique<PathMover>(*this);
     copy->run_ = {};
+    copy->partsFound_ = false;
     copy->parts_ = {};
     return copy;
   }
@@ -87,18 +92,18 @@ class PathMover : public ComponentOf<PathMover> {
   // the game plays on its own (a customer's "idle" at the desk) is not fought over.
   void ShowWalking();
 
-  enum class Shown { Nothing, Walking, Standing };
+  enum class Shown : std::uint8_t { Nothing, Walking, Standing };
   struct Run {
-    MoverState state = MoverState::Off;
     int next = 0;
+    MoverState state = MoverState::Off;
     Shown shown = Shown::Nothing;
   };
   struct Parts {
-    bool found = false;
     Ref<NavigationAgent> agent;
     Ref<Animator> animator;
   };
   Run run_;
+  mutable bool partsFound_ = false;
   mutable Parts parts_;
 };
 

@@ -56,7 +56,11 @@ bool PhysicsWorld::DeliverToSide(const TriggerPair& pair, bool firstSide, Report
     if (!PairLive(pair, first, second)) return false;
     Collider& self = firstSide ? *first : *second;
     Collider& other = firstSide ? *second : *first;
-    const auto& components = self.GetObject().Components();
+    // A component that hears no trigger would do nothing with the report: it is passed over
+    // unread.
+    const Object& object = self.GetObject();
+    index = object.NextTriggerHearer(index);
+    const auto& components = object.Components();
     if (index >= components.size()) return true;
     Component& component = *components[index];
     if (!component.IsActiveAndEnabled()) continue;

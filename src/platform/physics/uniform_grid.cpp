@@ -48,32 +48,33 @@ void UniformGrid::Build() {
     }
   }
 
-  // A counting sort of the entries by bucket: list them with their hashes, count, sum up, place.
-  unsorted_.clear();
-  hashes_.clear();
-  for (std::uint32_t item = 0; item < count; ++item) {
-    if (oversizedFlag_[item]) continue;
-    const CellRange r = ranges_[item];
-    for (std::int32_t x = r.x0; x <= r.x1; ++x) {
-      for (std::int32_t z = r.z0; z <= r.z1; ++z) {
-        unsorted_.push_back(Entry{x, z, item});
-        hashes_.push_back(Hash(x, z));
-      }
-    }
-  }
+  // A counting sort of the entries by bucket, straight from the cell ranges: count, sum up,
+  // place. The hashes are worked out twice rather than kept, which is cheaper than writing and
+  // reading back a list as long as the entries.
+  std::size_t total = 0;
+  for (std::uint32_t item = 0; item < count; ++item)
+    if (!oversizedFlag_[item]) total += std::size_t(ranges_[item].Count());
   // bucketStart_ carries one slot more in front: counting into slot b + 2 and summing up leaves
   // slot b + 1 at the start of bucket b; placing entries moves it on to the end of bucket b,
   // which is where bucket b + 1 starts, so slot b ends up holding the start of bucket b.
-  const std::uint32_t buckets = BucketCountFor(unsorted_.size());
+  const std::uint32_t buckets = BucketCountFor(total);
   bucketMask_ = buckets - 1;
   bucketStart_.assign(buckets + 2, 0);
-  for (std::uint32_t& hash : hashes_) {
-    hash &= bucketMask_;
-    ++bucketStart_[hash + 2];
+  for (std::uint32_t item = 0; item < count; ++item) {
+    if (oversizedFlag_[item]) continue;
+    const CellRange r = ranges_[item];
+    for (std::int32_t x = r.x0; x <= r.x1; ++x)
+      for (std::int32_t z = r.z0; z <= r.z1; ++z) ++bucketStart_[Bucket(x, z) + 2];
   }
   for (std::uint32_t b = 2; b < buckets + 2; ++b) bucketStart_[b] += bucketStart_[b - 1];
-  entries_.resize(unsorted_.size());
-  for (std::size_t e = 0; e < unsorted_.size(); ++e) entries_[bucketStart_[hashes_[e] + 1]++] = unsorted_[e];
+  entries_.resize(total);
+  for (std::uint32_t item = 0; item < count; ++item) {
+    if (oversizedFlag_[item]) continue;
+    const CellRange r = ranges_[item];
+    for (std::int32_t x = r.x0; x <= r.x1; ++x)
+      for (std::int32_t z = r.z0; z <= r.z1; ++z)
+        entries_[bucketStart_[Bucket(x, z) + 1]++] = Entry{x, z, item};
+  }
   bucketStart_.pop_back();
 
   if (stamps_.size() < count) stamps_.resize(count, 0u);

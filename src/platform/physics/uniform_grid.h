@@ -81,8 +81,6 @@ class UniformGrid {
   std::vector<std::uint32_t> markedItems_;
   std::vector<std::uint32_t> oversized_;
   std::vector<std::uint32_t> bucketStart_;  // bucket b holds entries_[bucketStart_[b] .. bucketStart_[b+1])
-  std::vector<Entry> unsorted_;
-  std::vector<std::uint32_t> hashes_;
   std::vector<Entry> entries_;
   std::uint32_t bucketMask_ = 0;
   std::vector<std::uint32_t> stamps_;

@@ -55,5 +55,72 @@ TEST(StartPass, WhatAFrameStepSpawnsStartsAtTheNextFrame) {
                               "parent.frame", "child.frame"}));
 }
 
+// Switches other components on from its own start step.
+class Starter : public ComponentOf<Starter> {
+ public:
+  static constexpr const char* kTypeName = "Starter";
+  Journal* journal = nullptr;
+  std::vector<Component*> switchOn;
+
+ protected:
+  void OnStart() override {
+    journal->push_back("starter.start");
+    for (Component* component : switchOn) component->SetEnabled(true);
+  }
+};
+
+TEST(StartPass, StartsGoInCreationOrderWhateverOrderTheyWereSwitchedOnIn) {
+  World world;
+  Journal journal;
+  std::vector<Probe*> probes;
+  world.Build([&](World& w) {
+    for (const char* label : {"A", "B", "C"}) {
+      probes.push_back(&w.Create(label).Add<Probe>(journal, label));
+      probes.back()->SetEnabled(false);
+    }
+  });
+  Frames(world, 2);
+  journal.clear();
+  for (int i = 2; i >= 0; --i) probes[std::size_t(i)]->SetEnabled(true);
+  Frames(world, 1);
+  EXPECT_EQ(journal, (Journal{"C.enable", "B.enable", "A.enable", "A.start", "B.start", "C.start", "A.frame",
+                              "B.frame", "C.frame"}));
+}
+
+TEST(StartPass, ASwitchedOnDuringThePassStartsInItOnlyWhenItComesLater) {
+  World world;
+  Journal journal;
+  Probe* before = nullptr;
+  Probe* after = nullptr;
+  world.Build([&](World& w) {
+    before = &w.Create("Before").Add<Probe>(journal, "before");
+    before->SetEnabled(false);
+    Starter& starter = w.Create("Starter").Add<Starter>();
+    starter.journal = &journal;
+    after = &w.Create("After").Add<Probe>(journal, "after");
+    after->SetEnabled(false);
+    starter.switchOn = {before, after};
+  });
+  journal.clear();
+  Frames(world, 2);
+  // The pass has gone by the earlier one, which starts at the next frame's pass.
+  EXPECT_EQ(journal, (Journal{"starter.start", "before.enable", "after.enable", "after.start", "after.frame",
+                              "before.start", "before.frame", "after.frame"}));
+}
+
+TEST(StartPass, AComponentFreedBeforeItsStartNeverStarts) {
+  World world;
+  Journal journal;
+  Object* doomed = nullptr;
+  world.Build([&](World& w) { w.Create("Keep").Add<Probe>(journal, "keep"); });
+  Frames(world, 1);
+  doomed = &world.Create("Doomed");
+  doomed->Add<Probe>(journal, "doomed");
+  world.Destroy(*doomed);
+  Frames(world, 2);
+  EXPECT_EQ(journal, (Journal{"keep.create", "keep.enable", "keep.start", "keep.frame", "doomed.create",
+                              "doomed.enable", "keep.frame", "doomed.disable", "keep.frame"}));
+}
+
 }  // namespace
 }  // namespace ih::test
