@@ -134,6 +134,29 @@ TEST(CampaignInvariants, HoldForWholeActionsAndBreakForHalfSavedOnes) {
   }
 }
 
+TEST(CampaignInvariants, AFrameRaisesTheCashOnlyByAPlanPriceForEachPoint) {
+  const struct {
+    const char* what;
+    Earnings before, after;
+    bool holds;
+  } frames[] = {
+      {"nothing earned", {1000, 10}, {1000, 10}, true},
+      {"a plan sold", {1000, 10}, {1100, 11}, true},
+      {"two plans sold in one frame", {1000, 10}, {1200, 12}, true},
+      {"a treadmill bought", {1000, 10}, {550, 18}, true},
+      {"a customer turned away", {1000, 10}, {950, 10}, true},
+      {"a plan sold as the level rises", {1000, 159}, {1100, 160}, true},
+      {"a sale paid twice", {1000, 10}, {1200, 11}, false},
+      {"a sale paid without its point", {1000, 10}, {1100, 10}, false},
+      {"cash from nowhere, points lost", {1000, 10}, {1100, 5}, false},
+  };
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    EXPECT_EQ(BrokenEarning(frame.before, frame.after).empty(), frame.holds)
+        << BrokenEarning(frame.before, frame.after);
+  }
+}
+
 TEST(StateDigest, TellsApartAnyChangeOfKeyTypeOrValueAndReadsBackFromItsText) {
   std::vector<MemorySettingsStore> stores(6);
   stores[1].SetInt("cash", 1);

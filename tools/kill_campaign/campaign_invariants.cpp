@@ -191,6 +191,20 @@ const std::vector<Invariant>& Invariants() {
 
 }  // namespace
 
+Earnings EarningsOf(const SettingsStore& store) {
+  return {store.GetInt("cash", 0), PointsEarned(store)};
+}
+
+std::string BrokenEarning(const Earnings& before, const Earnings& after) {
+  const long long gained = static_cast<long long>(after.cash) - before.cash;
+  if (gained <= 0) return {};
+  const long long points = static_cast<long long>(after.points) - before.points;
+  if (points >= 1 && gained <= points * kBasicPlanPrice) return {};
+  return "a frame raised the cash by " + std::to_string(gained) + " and the points by " +
+         std::to_string(points) + ": more than a plan's price (" + std::to_string(kBasicPlanPrice) +
+         ") for each point";
+}
+
 std::vector<std::string> BrokenInvariants(const SettingsStore& store) {
   std::vector<std::string> broken;
   for (const Invariant& invariant : Invariants())
