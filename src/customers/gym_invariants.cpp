@@ -25,7 +25,8 @@ namespace {
 // the component's class tree comparing names, and a full gym has some thousand components.
 Customer* CustomerOn(const Object& object) {
   for (const auto& component : object.Components())
-    if (std::strcmp(component->TypeName(), Customer::kTypeName) == 0)
+    if (const char* name = component->TypeName();
+        name[0] == Customer::kTypeName[0] && std::strcmp(name, Customer::kTypeName) == 0)
       if (auto* customer = dynamic_cast<Customer*>(component.get())) return customer;
   return nullptr;
 }
@@ -48,8 +49,9 @@ std::string Who(const Customer& customer) {
 }
 
 bool IsProteinCustomer(const Customer& customer, const CustomerManager& spawner) {
+  if (!spawner.protenPath) return false;
   const PathMover* mover = customer.Mover();
-  return mover && spawner.protenPath && mover->path.Get() == spawner.protenPath.Get();
+  return mover && mover->path.Get() == spawner.protenPath.Get();
 }
 
 // A customer holds its path's lock from its spawn until its workout ends, when its removal is
@@ -98,11 +100,14 @@ bool Touch(const Object& a, const Object& b) {
 // ---- Locks -----------------------------------------------------------------------------------
 
 std::string GymInvariants::CheckLocks(const CustomerManager& spawner) const {
-  const std::vector<Customer*>& customers = census_.customers;
+  // Who holds a lock is worked out once for each customer, not once for each path.
+  std::vector<const Customer*> holding;
+  for (const Customer* c : census_.customers)
+    if (HoldsLock(*c, spawner)) holding.push_back(c);
   for (std::size_t p = 0; p < spawner.LockPath.size(); ++p) {
     std::vector<const Customer*> holders;
-    for (const Customer* c : customers)
-      if (c->path == static_cast<int>(p) && HoldsLock(*c, spawner)) holders.push_back(c);
+    for (const Customer* c : holding)
+      if (c->path == static_cast<int>(p)) holders.push_back(c);
     if (spawner.LockPath[p] == 0 && holders.empty()) continue;
     if (spawner.LockPath[p] == 0)
       return "customer " + Who(*holders.front()) + " is on its visit to path " + std::to_string(p) +
@@ -116,8 +121,8 @@ std::string GymInvariants::CheckLocks(const CustomerManager& spawner) const {
       return "the lock of path " + std::to_string(p) + " is held by " + std::to_string(holders.size()) +
              " customers: " + Who(*holders[0]) + " and " + Who(*holders[1]);
   }
-  for (const Customer* c : customers)
-    if (HoldsLock(*c, spawner) && !spawner.HasPath(c->path))
+  for (const Customer* c : holding)
+    if (!spawner.HasPath(c->path))
       return "customer " + Who(*c) + " is on its visit to path " + std::to_string(c->path) +
              ", which has no lock";
   return {};
