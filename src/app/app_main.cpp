@@ -1,10 +1,13 @@
 // Index: the headless run; RunApp.
 #include "app/app_main.h"
 
+#include <fstream>
+
 #include "app/command_line.h"
 #include "app/exit_codes.h"
 #include "app/field_reference.h"
 #include "app/game_session.h"
+#include "app/run_samples.h"
 #include "app/run_support.h"
 #include "app/scene_dump.h"
 #include "app/window_run.h"
@@ -27,9 +30,27 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "ironhall: " << error << std::endl;
     return kExitUnreadable;
   }
+  std::ofstream samplesFile;
+  if (!line.samples.empty()) {
+    samplesFile.open(line.samples, std::ios::out | std::ios::trunc);
+    if (!samplesFile) {
+      err << "ironhall: cannot write the samples to " << line.samples.string() << std::endl;
+      return kExitUnreadable;
+    }
+  }
+  World& world = session->GetWorld();
+  RunSampler sampler(samplesFile, line.sampleEvery);
+  GymInvariants invariants(world);
   ScriptRunner runner(*session, out, line.frameTime);
-  GymInvariants invariants(session->GetWorld());
-  if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
+  if (line.checkInvariants || samplesFile.is_open()) {
+    const bool check = line.checkInvariants;
+    const bool sample = samplesFile.is_open();
+    runner.SetFrameCheck([&, check, sample]() -> std::string {
+      if (sample) sampler.AfterFrame(world);
+      return check ? invariants.AfterFrame() : std::string();
+    });
+  }
+  if (line.stopAfter) runner.SetTimeLimit(*line.stopAfter);
   return ReportRun(line.script, runner.Run(script), out, err);
 }
 

@@ -112,6 +112,28 @@ constexpr std::array kValueOptions{
                   l.locale = std::string(v);
                   return true;
                 }},
+    ValueOption{"--samples", Use::Headless,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  if (v.empty()) {
+                    e = "--samples takes a file, not an empty text";
+                    return false;
+                  }
+                  l.samples = std::filesystem::path(v);
+                  return true;
+                }},
+    ValueOption{"--sample-every", Use::Headless,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  return ReadWholeNumber("--sample-every", v, 1, CommandLine::kMaxSampleEvery, l.sampleEvery,
+                                         e);
+                }},
+    ValueOption{"--stop-after", Use::Headless,
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  int seconds = 0;
+                  if (!ReadWholeNumber("--stop-after", v, 1, CommandLine::kMaxStopAfter, seconds, e))
+                    return false;
+                  l.stopAfter = seconds;
+                  return true;
+                }},
     ValueOption{"--screenshot", Use::Window,
                 [](std::string_view v, CommandLine& l, std::string&) {
                   l.screenshot = std::filesystem::path(v);
@@ -165,11 +187,19 @@ bool CheckHeadless(const CommandLine& line, const std::set<std::string_view>& gi
     }
   }
   if (line.offscreen) error = "--offscreen is only for the window; leave out --headless";
+  if (given.contains("--sample-every") && line.samples.empty())
+    error = "--sample-every needs --samples FILE, where the samples are written";
   return error.empty();
 }
 
 bool CheckWindow(const CommandLine& line, const std::set<std::string_view>& given, std::string& error) {
   const bool screenshot = !line.screenshot.empty();
+  for (const ValueOption& option : kValueOptions) {
+    if (option.use == Use::Headless && given.contains(option.name)) {
+      error = std::string(option.name) + " is only for --headless runs";
+      return false;
+    }
+  }
   if (!screenshot && !line.script.empty()) {
     error = "--script without --headless needs --screenshot FILE, which is written at its end";
   } else if (!screenshot && line.frames) {
@@ -272,7 +302,8 @@ std::string Usage() {
          "      draw N frames (default 1), or play the script, then write the picture as a PNG;\n"
          "      off screen when there is no display. Exit codes as for --headless\n"
          "  ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]\n"
-         "           [--check-invariants]\n"
+         "           [--check-invariants] [--samples FILE [--sample-every SECONDS]]\n"
+         "           [--stop-after SECONDS]\n"
          "      play a script without a window; exit 0 when every expect held, 1 at the first\n"
          "      that failed, 2 when the script or the game's data cannot be read\n"
          "  ironhall --dump-scene NAME\n"
@@ -293,6 +324,14 @@ std::string Usage() {
          "  --check-invariants  check the gym's own rules after every frame of the script (path\n"
          "                      locks, customers on their way, nobody stuck, objects bounded);\n"
          "                      the first broken one fails the run with exit 1 and its frame\n"
+         "  --samples FILE      write a line to FILE every game hour of the run: the hour, the\n"
+         "                      game time, the frame, the number of objects and the resident\n"
+         "                      memory (scripts/soak_samples.sh reads them)\n"
+         "  --sample-every SECONDS\n"
+         "                      game seconds between samples, 1 to 86400 (default 3600)\n"
+         "  --stop-after SECONDS\n"
+         "                      end the run, as passed, after the first command that leaves this\n"
+         "                      many seconds of game time played (a soak's length)\n"
          "  --ads-interstitial ready|empty|error\n"
          "  --ads-rewarded ready|empty|error\n"
          "                      what the simulated ad network does with that ad type (default ready)\n"

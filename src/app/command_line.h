@@ -7,13 +7,17 @@
 //            [--seed N] [--width W --height H] [--offscreen]
 //                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
-//            [--check-invariants]
+//            [--check-invariants] [--samples FILE [--sample-every SECONDS]] [--stop-after SECONDS]
 //   ironhall --dump-scene NAME                             print the scene as loaded, object by object
 //   ironhall --write-field-reference FILE                  write the designers' reference of fields
 //   ironhall --help | --version
 //
 // --check-invariants (with a script, headless or for a screenshot) checks the gym's own rules
 // after every frame and fails the run at the first that breaks (customers/gym_invariants.h).
+// --samples FILE (headless) writes a line every game hour, or every --sample-every seconds of
+// game time: the time, the number of objects and the process's resident memory, so a long run
+// shows whether anything grows (app/run_samples.h). --stop-after SECONDS ends a headless run,
+// as passed, after the first command that leaves that much game time played.
 // Every form also takes --ads-interstitial and --ads-rewarded with ready, empty or error:
 // what the simulated ad network does with that ad type until a script says otherwise; and
 // --locale NAME, the device's language (such as pt_BR.UTF-8) in place of the system's.
@@ -54,6 +58,12 @@ struct CommandLine {
   // screenshots take none, so they run alike on every machine.
   std::optional<std::string> locale;
   bool checkInvariants = false;
+  static constexpr int kDefaultSampleEvery = 3600;  // a game hour
+  static constexpr int kMaxSampleEvery = 86'400;
+  std::filesystem::path samples;  // empty: no samples
+  int sampleEvery = kDefaultSampleEvery;
+  static constexpr int kMaxStopAfter = 10'000'000;  // game seconds: some 115 game days
+  std::optional<int> stopAfter;                     // game seconds after which the script stops, as passed
   AdBehaviour interstitial = AdBehaviour::Ready;
   AdBehaviour rewarded = AdBehaviour::Ready;
   std::string sceneName;                // for --dump-scene

@@ -31,8 +31,8 @@ std::string Where(const std::filesystem::path& file, int line) {
 int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,
               std::ostream& err) {
   if (result.exitCode == kExitPassed) {
-    out << "script passed: " << result.commandsRun << " commands, " << result.expectsHeld
-        << " expectations held" << std::endl;
+    out << "script passed" << (result.stoppedAtTimeLimit ? " up to its time limit" : "") << ": "
+        << result.commandsRun << " commands, " << result.expectsHeld << " expectations held" << std::endl;
   } else {
     const char* what = result.exitCode == kExitFailed ? "failed: " : "cannot go on: ";
     err << Where(file, result.line) << what << result.expectation << ": " << result.message << std::endl;

@@ -33,6 +33,12 @@ RunResult ScriptRunner::Run(const Script& script) {
     }
     ++result.commandsRun;
     if (command.IsExpect()) ++result.expectsHeld;
+    if (timeLimit_ > 0.0 && session_.GetWorld().GetTime().UnscaledTime() >= timeLimit_) {
+      result.stoppedAtTimeLimit = true;
+      out_ << "(" << FormatFloat(static_cast<float>(timeLimit_))
+           << " s of game time played: the run stops here)" << std::endl;
+      return result;
+    }
     if (session_.GetWorld().App().QuitRequested() && !quitNoted_) {
       // A window would close here; headless, the script goes on so it can check what followed.
       quitNoted_ = true;

@@ -26,6 +26,7 @@ struct RunResult {
   std::string message;      // what was found, or why the command could not run
   int commandsRun = 0;
   int expectsHeld = 0;
+  bool stoppedAtTimeLimit = false;  // the rest of the script was not played
 };
 
 // What one command came to.
@@ -51,6 +52,10 @@ class ScriptRunner {
   // the command that ran the frame.
   using FrameCheck = std::function<std::string()>;
   void SetFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+
+  // Ends the run, as passed, after the first command that leaves this much game time played:
+  // a soak repeats its cycle more often than it needs and stops at the game time it was given.
+  void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
 
  private:
   // Frames (script_runner.cpp).
@@ -82,6 +87,7 @@ class ScriptRunner {
   std::ostream& out_;
   float frameTime_;
   FrameCheck frameCheck_;
+  double timeLimit_ = 0.0;  // 0: none
   bool quitNoted_ = false;
   std::size_t printedLogLines_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
@@ -20,13 +21,24 @@ namespace {
 
 // ---- Finding customers -----------------------------------------------------------------------
 
-std::vector<Customer*> LiveCustomers(const World& world) {
-  std::vector<Customer*> found;
+// The object's customer. The type name is compared before the cast: a cast that fails walks
+// the component's class tree comparing names, and a full gym has some thousand components.
+Customer* CustomerOn(const Object& object) {
+  for (const auto& component : object.Components())
+    if (const char* name = component->TypeName();
+        name[0] == Customer::kTypeName[0] && std::strcmp(name, Customer::kTypeName) == 0)
+      if (auto* customer = dynamic_cast<Customer*>(component.get())) return customer;
+  return nullptr;
+}
+
+void TakeCensus(const World& world, GymInvariants::Census& census) {
+  census.objects = 0;
+  census.customers.clear();
   for (const auto& object : world.Objects()) {
-    if (object->IsTemplate() || object->IsDestroyed()) continue;
-    if (auto* customer = object->Get<Customer>()) found.push_back(customer);
+    if (object->IsDestroyed() || object->IsTemplate()) continue;
+    ++census.objects;
+    if (Customer* customer = CustomerOn(*object)) census.customers.push_back(customer);
   }
-  return found;
 }
 
 std::string Who(const Customer& customer) {
@@ -37,8 +49,9 @@ std::string Who(const Customer& customer) {
 }
 
 bool IsProteinCustomer(const Customer& customer, const CustomerManager& spawner) {
+  if (!spawner.protenPath) return false;
   const PathMover* mover = customer.Mover();
-  return mover && spawner.protenPath && mover->path.Get() == spawner.protenPath.Get();
+  return mover && mover->path.Get() == spawner.protenPath.Get();
 }
 
 // A customer holds its path's lock from its spawn until its workout ends, when its removal is
@@ -87,11 +100,14 @@ bool Touch(const Object& a, const Object& b) {
 // ---- Locks -----------------------------------------------------------------------------------
 
 std::string GymInvariants::CheckLocks(const CustomerManager& spawner) const {
-  const std::vector<Customer*> customers = LiveCustomers(world_);
+  // Who holds a lock is worked out once for each customer, not once for each path.
+  std::vector<const Customer*> holding;
+  for (const Customer* c : census_.customers)
+    if (HoldsLock(*c, spawner)) holding.push_back(c);
   for (std::size_t p = 0; p < spawner.LockPath.size(); ++p) {
     std::vector<const Customer*> holders;
-    for (const Customer* c : customers)
-      if (c->path == static_cast<int>(p) && HoldsLock(*c, spawner)) holders.push_back(c);
+    for (const Customer* c : holding)
+      if (c->path == static_cast<int>(p)) holders.push_back(c);
     if (spawner.LockPath[p] == 0 && holders.empty()) continue;
     if (spawner.LockPath[p] == 0)
       return "customer " + Who(*holders.front()) + " is on its visit to path " + std::to_string(p) +
@@ -105,8 +121,8 @@ std::string GymInvariants::CheckLocks(const CustomerManager& spawner) const {
       return "the lock of path " + std::to_string(p) + " is held by " + std::to_string(holders.size()) +
              " customers: " + Who(*holders[0]) + " and " + Who(*holders[1]);
   }
-  for (const Customer* c : customers)
-    if (HoldsLock(*c, spawner) && !spawner.HasPath(c->path))
+  for (const Customer* c : holding)
+    if (!spawner.HasPath(c->path))
       return "customer " + Who(*c) + " is on its visit to path " + std::to_string(c->path) +
              ", which has no lock";
   return {};
@@ -116,7 +132,7 @@ std::string GymInvariants::CheckLocks(const CustomerManager& spawner) const {
 
 std::string GymInvariants::CheckRegisterMember(const CustomerManager& spawner) const {
   int onTheirWay = 0;
-  for (const Customer* c : LiveCustomers(world_))
+  for (const Customer* c : census_.customers)
     if (!c->IsMembershipCustomer && !c->IsHeldAtDesk()) ++onTheirWay;
   const int counted = spawner.RegisterMember;
   // The desk lowers the counter only while it is 0 or more, so it rests at -1 at the lowest.
@@ -130,7 +146,7 @@ std::string GymInvariants::CheckRegisterMember(const CustomerManager& spawner) c
 namespace {
 
 // Whether the game itself keeps this customer standing: the waits it has rules for.
-bool WaitsByTheRules(const Customer& c) {
+bool WaitsByTheRules(const Customer& c, const std::vector<Customer*>& customers) {
   if (c.IsHeldAtDesk()) return true;
   const PathMover* mover = c.Mover();
   const bool paused = mover && mover->IsPaused();
@@ -140,7 +156,7 @@ bool WaitsByTheRules(const Customer& c) {
   }
   if (!c.IsMembershipCustomer && paused) {
     if (c.IsInvoking("Move")) return true;
-    for (const Customer* ahead : LiveCustomers(c.GetWorld()))
+    for (const Customer* ahead : customers)
       if (ahead != &c && ahead->MemberShipCustomer == keys::kMemberShipCustomer && ahead->IsInterGate &&
           Touch(c.GetObject(), ahead->GetObject()))
         return true;
@@ -153,7 +169,7 @@ bool WaitsByTheRules(const Customer& c) {
 std::string GymInvariants::CheckStandingStill(const CustomerManager&) {
   std::erase_if(standing_, [](const Standing& s) { return !s.who; });
   const float seconds = world_.GetTime().DeltaTime();
-  for (Customer* c : LiveCustomers(world_)) {
+  for (Customer* c : census_.customers) {
     Object& object = c->GetObject();
     auto found = std::find_if(standing_.begin(), standing_.end(),
                               [&](const Standing& s) { return s.who.Get() == &object; });
@@ -163,7 +179,7 @@ std::string GymInvariants::CheckStandingStill(const CustomerManager&) {
     }
     const bool moved = glm::distance(found->at, object.Position()) > 1e-4f;
     found->at = object.Position();
-    if (moved || WaitsByTheRules(*c)) {
+    if (moved || WaitsByTheRules(*c, census_.customers)) {
       found->stillFor = 0.0f;
       continue;
     }
@@ -208,20 +224,18 @@ int GymInvariants::ObjectAllowance() const {
 }
 
 std::string GymInvariants::CheckObjectCount() const {
-  int objects = 0;
-  for (const auto& object : world_.Objects())
-    if (!object->IsTemplate() && !object->IsDestroyed()) ++objects;
+  const int objects = census_.objects;
   if (objects <= startObjects_ + allowance_) return {};
   return std::to_string(objects) + " objects in the scene, more than its places allow (" +
          std::to_string(startObjects_) + " at the start and " + std::to_string(allowance_) +
-         " for machines, customers and dirt); " + std::to_string(LiveCustomers(world_).size()) + " customers";
+         " for machines, customers and dirt); " + std::to_string(census_.customers.size()) + " customers";
 }
 
 // ---- The protein shop ------------------------------------------------------------------------
 
 std::string GymInvariants::CheckProteinShop(const CustomerManager& spawner) const {
   int coming = 0;
-  for (const Customer* c : LiveCustomers(world_)) {
+  for (const Customer* c : census_.customers) {
     const bool forShop = IsProteinCustomer(*c, spawner);
     if (c->IsProtenCustomer && !forShop)
       return "customer " + Who(*c) + " stopped at the protein bar, but it did not come for the shop";
@@ -262,15 +276,14 @@ std::string GymInvariants::CheckProteinShop(const CustomerManager& spawner) cons
 void GymInvariants::StartScene(CustomerManager& spawner) {
   spawner_ = &spawner;
   standing_.clear();
-  startObjects_ = 0;
-  for (const auto& object : world_.Objects())
-    if (!object->IsTemplate() && !object->IsDestroyed()) ++startObjects_;
+  startObjects_ = census_.objects;
   allowance_ = ObjectAllowance();
 }
 
 std::string GymInvariants::AfterFrame() {
   CustomerManager* spawner = CustomerManager::_CM.Get();
   if (!spawner) return {};  // no gym in this scene
+  TakeCensus(world_, census_);
   if (spawner != spawner_.Get()) StartScene(*spawner);
   std::string fault = CheckLocks(*spawner);
   if (fault.empty()) fault = CheckRegisterMember(*spawner);

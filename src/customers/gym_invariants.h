@@ -29,6 +29,8 @@
 
 namespace ih {
 
+class Customer;
+
 class GymInvariants {
  public:
   static constexpr float kMaxStandStill = 60.0f;  // game seconds
@@ -40,6 +42,14 @@ class GymInvariants {
   // Empty when the gym is sound after this frame; otherwise the frame and what was found.
   // Call it after every frame: it times how long each customer has stood still.
   std::string AfterFrame();
+
+  // The live objects of the scene and the customers among them, counted once a frame: a pass
+  // over every object's components for each check, and again for each waiting customer, was
+  // most of a soak's run time.
+  struct Census {
+    int objects = 0;
+    std::vector<Customer*> customers;
+  };
 
  private:
   struct Standing {
@@ -61,6 +71,7 @@ class GymInvariants {
   int startObjects_ = 0;
   int allowance_ = 0;
   std::vector<Standing> standing_;
+  Census census_;
 };
 
 }  // namespace ih

@@ -168,6 +168,56 @@ TEST(RunApp, HeadlessRunsAndPicturesPrintTheirFailuresOnly) {
   }
 }
 
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(RunApp, ASoakRunSamplesEveryIntervalAndStopsAtItsGameTime) {
+  TempDir temp;
+  const auto script = temp.Path() / "soak.ihs";
+  // The last line would fail; the run stops, as passed, before it.
+  Write(script, "wait 2\nwait 2\nexpect cash = 123456789\n");
+  const auto samples = temp.Path() / "samples.txt";
+  const AppRun run =
+      RunIronhall({"--headless", "--script", script.string(), "--data-dir", (temp.Path() / "data").string(),
+                   "--samples", samples.string(), "--sample-every", "1", "--stop-after", "3"});
+  EXPECT_EQ(run.code, kExitPassed) << run.err << run.out;
+  EXPECT_NE(run.out.find("3 s of game time played: the run stops here"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("script passed up to its time limit: 2 commands"), std::string::npos) << run.out;
+  const std::vector<std::string> lines = Lines(samples);
+  ASSERT_EQ(lines.size(), 4u) << "one line for each game second of the 4 s played";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::istringstream words(lines[i]);
+    std::string sample, time, frame, objects, resident;
+    int number = 0;
+    double seconds = 0.0;
+    long long frameNumber = 0, objectCount = 0, kilobytes = 0;
+    words >> sample >> number >> time >> seconds >> frame >> frameNumber >> objects >> objectCount >>
+        resident >> kilobytes;
+    ASSERT_TRUE(words) << lines[i];
+    EXPECT_EQ(sample + time + frame + objects + resident, "sampletimeframeobjectsresident_kb") << lines[i];
+    EXPECT_EQ(number, static_cast<int>(i) + 1);
+    EXPECT_GE(seconds, number);
+    EXPECT_LT(seconds, number + 0.05);
+    EXPECT_GT(objectCount, 0);
+    EXPECT_GT(kilobytes, 0) << "the resident memory is read on Linux";
+  }
+}
+
+TEST(RunApp, SamplesThatCannotBeWrittenExitTwo) {
+  TempDir temp;
+  const auto script = temp.Path() / "ok.ihs";
+  Write(script, "frames 1\n");
+  const AppRun run =
+      RunIronhall({"--headless", "--script", script.string(), "--data-dir", (temp.Path() / "data").string(),
+                   "--samples", (temp.Path() / "no-such-folder" / "samples.txt").string()});
+  EXPECT_EQ(run.code, kExitUnreadable);
+  EXPECT_NE(run.err.find("cannot write the samples"), std::string::npos) << run.err;
+}
+
 TEST(RunApp, TheDemoScriptPlaysThrough) {
   TempDir temp;
   const AppRun run = RunIronhall({"--headless", "--script", DemoScriptPath().string(), "--data-dir",

@@ -45,6 +45,20 @@ TEST(CommandLine, ReadsTheHeadlessForm) {
   EXPECT_EQ(line->dataDir, "d");
 }
 
+TEST(CommandLine, ReadsTheSoakOptions) {
+  auto line = Parse({"--headless", "--script", "soak.ihs", "--samples", "out/samples.txt", "--sample-every",
+                     "60", "--stop-after", "86400"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->samples, "out/samples.txt");
+  EXPECT_EQ(line->sampleEvery, 60);
+  EXPECT_EQ(line->stopAfter, 86400);
+
+  line = Parse({"--headless", "--script", "soak.ihs", "--samples", "s.txt"});
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->sampleEvery, 3600) << "a game hour unless told";
+  EXPECT_FALSE(line->stopAfter);
+}
+
 TEST(CommandLine, ReadsTheScreenshotForms) {
   auto line = Parse({"--screenshot", "shots/menu.png", "--frames", "30", "--width", "640", "--height", "360",
                      "--offscreen"});
@@ -122,6 +136,13 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
       {{"--dump-scene"}, "--dump-scene takes one value and no other option"},
       {{"--dump-scene", "GamePlay", "--seed", "2"}, "--dump-scene takes one value"},
       {{"--seed", "2", "--dump-scene", "GamePlay"}, "--dump-scene takes one value"},
+      {{"--samples", "s.txt"}, "--samples is only for --headless runs"},
+      {{"--screenshot", "a.png", "--stop-after", "60"}, "--stop-after is only for --headless runs"},
+      {{"--headless", "--script", "s", "--sample-every", "60"}, "--sample-every needs --samples FILE"},
+      {{"--headless", "--script", "s", "--samples", ""}, "--samples takes a file"},
+      {{"--headless", "--script", "s", "--samples", "f", "--sample-every", "0"},
+       "--sample-every takes a whole number from 1 to 86400"},
+      {{"--headless", "--script", "s", "--stop-after", "1.5"}, "--stop-after takes a whole number"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;
@@ -135,7 +156,8 @@ TEST(CommandLine, UsageShowsEveryForm) {
   for (const char* part :
        {"ironhall [--data-dir DIR] [--seed N]", "--headless --script FILE", "--help | --version",
         "--frame-time S", "--ads-interstitial", "--ads-rewarded", "--screenshot FILE", "--frames N",
-        "--width W --height H", "--offscreen", "--dump-scene NAME", "--write-field-reference FILE"})
+        "--width W --height H", "--offscreen", "--dump-scene NAME", "--write-field-reference FILE",
+        "--samples FILE", "--sample-every SECONDS", "--stop-after SECONDS"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

@@ -59,6 +59,69 @@ TEST(CampaignInvariants, HoldForWholeActionsAndBreakForHalfSavedOnes) {
       {"a window saved, its count not",
        {{"cash", 1000}, {"FirstInstal", 1}, {"Level", 1}, {"Points", 11}, {"windowIndex2", 1}},
        "the window counter"},
+      // The gym at work, past the gate: 1000 cash and 10 points before these.
+      {"a treadmill bought",
+       {{"cash", 550},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 18},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1}},
+       nullptr},
+      {"a treadmill and a mat bought, three plans sold, one customer turned away",
+       {{"cash", 720},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 24},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1},
+        {"EquipmentPositionIndex20", 1},
+        {"MateTotalBuy", 1}},
+       nullptr},
+      {"the treadmill paid for and its points given, nothing of it saved",
+       {{"cash", 550}, {"FirstInstal", 1}, {"Level", 1}, {"Points", 18}},
+       "no cash taken"},
+      {"a total saved without its position",
+       {{"cash", 1000}, {"FirstInstal", 1}, {"Level", 1}, {"Points", 10}, {"MateTotalBuy", 1}},
+       "no mat position key"},
+      {"the treadmill there, its total not",
+       {{"cash", 550}, {"FirstInstal", 1}, {"Level", 1}, {"Points", 18}, {"EquipmentPositionIndex00", 1}},
+       "no machine position key"},
+      {"the mat there, its total not",
+       {{"cash", 920}, {"FirstInstal", 1}, {"Level", 1}, {"Points", 13}, {"EquipmentPositionIndex20", 1}},
+       "no mat position key"},
+      {"the treadmill there, not paid for",
+       {{"cash", 1000},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 18},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1}},
+       "no cash taken"},
+      {"a sale paid twice",
+       {{"cash", 750},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 19},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1}},
+       "no cash taken"},
+      {"a sale paid, its point not saved",
+       {{"cash", 650},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 18},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1}},
+       "no cash taken"},
+      {"the treadmill's points not given",
+       {{"cash", 550},
+        {"FirstInstal", 1},
+        {"Level", 1},
+        {"Points", 10},
+        {"EquipmentPositionIndex00", 1},
+        {"EquipmentTotalBuy", 1}},
+       "points and level"},
   };
   for (const SavedState& state : states) {
     SCOPED_TRACE(state.what);
@@ -68,6 +131,29 @@ TEST(CampaignInvariants, HoldForWholeActionsAndBreakForHalfSavedOnes) {
     } else {
       EXPECT_THAT(broken, ElementsAre(testing::StartsWith(state.broken)));
     }
+  }
+}
+
+TEST(CampaignInvariants, AFrameRaisesTheCashOnlyByAPlanPriceForEachPoint) {
+  const struct {
+    const char* what;
+    Earnings before, after;
+    bool holds;
+  } frames[] = {
+      {"nothing earned", {1000, 10}, {1000, 10}, true},
+      {"a plan sold", {1000, 10}, {1100, 11}, true},
+      {"two plans sold in one frame", {1000, 10}, {1200, 12}, true},
+      {"a treadmill bought", {1000, 10}, {550, 18}, true},
+      {"a customer turned away", {1000, 10}, {950, 10}, true},
+      {"a plan sold as the level rises", {1000, 159}, {1100, 160}, true},
+      {"a sale paid twice", {1000, 10}, {1200, 11}, false},
+      {"a sale paid without its point", {1000, 10}, {1100, 10}, false},
+      {"cash from nowhere, points lost", {1000, 10}, {1100, 5}, false},
+  };
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    EXPECT_EQ(BrokenEarning(frame.before, frame.after).empty(), frame.holds)
+        << BrokenEarning(frame.before, frame.after);
   }
 }
 

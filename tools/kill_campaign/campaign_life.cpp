@@ -34,6 +34,8 @@ class Life {
     SessionOptions session;
     session.assetsDir = options_.assetsDir;
     session.seed = options_.seed;
+    // An interstitial on screen holds every press, at moments the plan cannot foresee.
+    session.ads.interstitial = AdBehaviour::Empty;
     std::unique_ptr<GameSession> game = GameSession::Create(std::move(logged), std::move(session), error);
     if (!game) Fail(error);
     World& world = game->GetWorld();
@@ -55,7 +57,11 @@ class Life {
         if (step.done && step.done(store)) continue;
         const RunResult result = runner.Run(step.script);
         if (result.exitCode == kExitUnreadable) Fail(step.name + ": " + result.message);
-        if (result.exitCode == kExitPassed) Note({'S', options_.life, 0, {}, step.name});
+        if (result.exitCode != kExitPassed) continue;
+        const RunResult checked = runner.Run(step.checks);
+        if (checked.exitCode != kExitPassed)
+          Fail(step.name + ": once played, " + checked.expectation + ": " + checked.message);
+        Note({'S', options_.life, 0, {}, step.name});
       }
       MustPlay(runner, "scene MainMenu\n");
       goOn = false;  // the game is as far as the plan goes: the next round is a new game

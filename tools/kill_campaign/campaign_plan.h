@@ -6,7 +6,9 @@
 //
 // A step whose lines fail (an expect does not hold, a button is not there) is passed over: the
 // game may no longer offer it after a restart, as the gym naming is offered only right after the
-// gate is bought. The campaign checks what is saved, not that every step is reached.
+// gate is bought. The campaign checks what is saved, not that every step is reached. What a step
+// leaves that is not saved (a repaired machine's health) is checked by its `checks`, which run
+// once the step's lines have passed and must then hold: a failure there ends the life.
 //
 // To play more of the game, append steps in campaign_plan.cpp, and add what must hold for the
 // state they save to campaign_invariants.cpp.
@@ -26,6 +28,7 @@ struct CampaignStep {
   // of its own, which is tried in every game.
   std::function<bool(const SettingsStore&)> done;
   Script script;
+  Script checks;  // empty for most steps
 };
 
 // The steps in order; exits with a message when a step's lines do not parse, which is a mistake

@@ -16,7 +16,8 @@ CommitLogStore::CommitLogStore(const SqliteSettingsStore& fileView,
       file_(fileView),
       log_(log),
       life_(life),
-      failed_(std::move(failed)) {}
+      failed_(std::move(failed)),
+      earned_(EarningsOf(*this)) {}
 
 template <typename Write>
 void CommitLogStore::Logged(Write write) {
@@ -39,6 +40,7 @@ void CommitLogStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void CommitLogStore::DeleteAll() {
+  erased_ = true;
   Logged([&] { ForwardingSettingsStore::DeleteAll(); });
 }
 
@@ -58,6 +60,13 @@ void CommitLogStore::BeforeCommit() {
   const long long frame = frame_ ? frame_() : 0;
   for (const std::string& broken : BrokenInvariants(*this))
     failed_("frame " + std::to_string(frame) + ": " + broken);
+  // A new game's cash is its own start, not an earning.
+  const Earnings now = EarningsOf(*this);
+  if (earned_ && !erased_)
+    if (std::string broken = BrokenEarning(*earned_, now); !broken.empty())
+      failed_("frame " + std::to_string(frame) + ": " + broken);
+  earned_ = now;
+  erased_ = false;
   const LogRecord record{'C', life_, frame, DigestOf(file_.Values().All()), {}};
   if (!log_.Write(record)) failed_("cannot write the campaign log");
 }

@@ -2,10 +2,14 @@
 // The store as the game in a campaign life sees it: the real file store, which logs the state
 // that each frame is about to commit, just before the commit, so that the log always holds the
 // state of the last frame that may have reached the file. Every committed state is also checked
-// against the invariants; a broken one ends the life with an "E" record.
+// against the invariants, and what each commit did to the cash against the way the game earns
+// it; a broken one ends the life with an "E" record.
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "kill_campaign/campaign_invariants.h"
 
 #include "kill_campaign/commit_log.h"
 #include "platform/settings/forwarding_settings_store.h"
@@ -44,6 +48,8 @@ class CommitLogStore final : public ForwardingSettingsStore {
   std::function<long long()> frame_;
   int depth_ = 0;
   bool changed_ = false;
+  bool erased_ = false;             // the batch began a new game
+  std::optional<Earnings> earned_;  // as of the last commit of this life
 };
 
 }  // namespace ih::campaign

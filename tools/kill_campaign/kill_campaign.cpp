@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLongLifeEvery = 10;
+constexpr int kLongLifeFactor = 30;
+
 // ---- The chain of logged frames ------------------------------------------------------------
 
 // The states the store may hold after a kill: the last one logged, and the one before it when
@@ -98,7 +101,10 @@ class Campaign {
       LiveUntilKilled({options_.dataDir, options_.assetsDir, kill,
                        options_.seed + static_cast<std::uint32_t>(kill), logFd_, getppid()});
     }
-    std::uniform_int_distribution<int> delay(0, options_.maxDelayMs * 1000);
+    // Every tenth life may live longer: the steps that take game minutes (a machine worn out by
+    // four workouts, then repaired) are reached only by a life that lives through them.
+    const int longer = kill % kLongLifeEvery == 0 ? kLongLifeFactor : 1;
+    std::uniform_int_distribution<int> delay(0, options_.maxDelayMs * 1000 * longer);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random_)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -194,7 +200,8 @@ CampaignFigures RunKillCampaign(const CampaignOptions& options, std::ostream& ou
 
 void PrintFigures(const CampaignOptions& options, const CampaignFigures& figures, std::ostream& out) {
   out << "kill campaign: " << figures.kills << " kills of " << options.kills << ", each 0 to "
-      << options.maxDelayMs << " ms into its life (seed " << options.seed << "), in "
+      << options.maxDelayMs << " ms into its life, every " << kLongLifeEvery << "th 0 to "
+      << options.maxDelayMs * kLongLifeFactor << " ms (seed " << options.seed << "), in "
       << options.dataDir.string() << "\n"
       << "  failures: " << figures.failures << "\n"
       << "  frames lost per kill: at most " << (figures.heldFrameBefore > 0 ? 1 : 0)

@@ -1,7 +1,9 @@
 #pragma once
 // The kill campaign: plays the scripted game (campaign_plan.h) in a child process and kills it
 // with SIGKILL at a random moment, again and again, each life reopening the data directory the
-// last one left. After every kill it checks what the next life will find:
+// last one left. A life is killed 0 to --max-delay-ms into its life, and every tenth life 0 to
+// 30 times that, so that the steps that take some game minutes are reached too. After every
+// kill it checks what the next life will find:
 //   - SQLite's integrity check says "ok", and the store opens with every row readable;
 //   - the store holds exactly the state at the end of a frame the run logged, the last one or
 //     the one before it (whose commit the kill may have cut short): at most the frame in

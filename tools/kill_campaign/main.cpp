@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: ih_kill_campaign --kills N --data-dir DIR [--seed S] [--max-delay-ms MS]\n"
     "  plays the scripted game in DIR and kills it N times (1 to 1000000), each life after a random\n"
-    "  delay of 0 to MS milliseconds (1 to 60000, default 100); the seed (default 1) draws the delays\n";
+    "  delay of 0 to MS milliseconds (1 to 60000, default 100), every tenth life 0 to 30 times MS;\n"
+    "  the seed (default 1) draws the delays\n";
 
 template <typename Number>
 bool ReadNumber(std::string_view text, Number low, Number high, Number& out) {
