@@ -7,10 +7,6 @@ namespace ih::desktop {
 
 namespace {
 
-// Debian's fonts-dejavu-core.
-constexpr const char* kBoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegularFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 // Latin-1 (every Portuguese letter), dashes, quotes, the bullet, the ellipsis and the euro
 // sign. The atlas keeps a pointer to this table until it is built, so it is static.
 constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201E, 0x2022,
@@ -21,7 +17,7 @@ constexpr float kOversampleBelow = 32.0f;
 // ImGui's own bitmap font, which only learns its size when the atlas is built.
 constexpr float kFallbackPixels = 13.0f;
 
-bool Readable(const char* path) {
+bool Readable(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
 }
@@ -41,13 +37,30 @@ void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into
 
 void UiFonts::Load(ImFontAtlas& atlas) {
   if (Loaded()) return;
-  if (Readable(kBoldFace)) Add(atlas, kBoldFace, bold_, {24.0f, 48.0f, 96.0f});
-  if (Readable(kRegularFace)) Add(atlas, kRegularFace, regular_, {24.0f, 48.0f});
+  if (Readable(files_.bold)) {
+    Add(atlas, files_.bold.c_str(), bold_, {24.0f, 48.0f, 96.0f});
+  } else {
+    NoteMissing(files_.bold);
+  }
+  if (Readable(files_.regular)) {
+    Add(atlas, files_.regular.c_str(), regular_, {24.0f, 48.0f});
+  } else {
+    NoteMissing(files_.regular);
+  }
   if (bold_.empty() || regular_.empty()) {
     ImFont* fallback = atlas.Fonts.empty() ? atlas.AddFontDefault() : atlas.Fonts[0];
     if (bold_.empty()) bold_.push_back({fallback, kFallbackPixels});
     if (regular_.empty()) regular_.push_back({fallback, kFallbackPixels});
   }
+}
+
+void UiFonts::NoteMissing(const std::string& path) {
+  missingFiles_.push_back(path);
+  std::string names;
+  for (std::size_t i = 0; i < missingFiles_.size(); ++i) names += (i ? " and " : "") + missingFiles_[i];
+  const bool one = missingFiles_.size() == 1;
+  missing_ = (one ? "the UI font " : "the UI fonts ") + names + (one ? " is" : " are") +
+             " missing (the fonts-dejavu-core package installs them); a small built-in font stands in";
 }
 
 ImFont* UiFonts::Pick(FontWeight weight, float pixels) const {

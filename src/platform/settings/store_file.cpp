@@ -84,7 +84,9 @@ StoreFileKind ClassifyStoreFile(const fs::path& file, std::string& reason) {
     return StoreFileKind::Unreadable;
   }
   if (status.type() != fs::file_type::regular) {
-    reason = "it is not a regular file";
+    reason = status.type() == fs::file_type::directory ? "it is a folder"
+             : status.type() == fs::file_type::fifo    ? "it is a named pipe, not a file"
+                                                       : "it is not a regular file";
     return StoreFileKind::NotSqlite;
   }
   std::ifstream in(file, std::ios::binary);
