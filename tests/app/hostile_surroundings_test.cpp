@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,8 +60,12 @@ struct Launch {
   ::dup2(outFd, STDOUT_FILENO);
   ::dup2(outFd, STDERR_FILENO);
   if (::chdir(launch.cwd.c_str()) != 0) ::_exit(120);
-  if (launch.withoutRoot && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-    ::_exit(121);
+  if (launch.withoutRoot && ::geteuid() == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(121);
+    // Changing user makes a process undumpable, which keeps LeakSanitizer (in a sanitizer
+    // build) from stopping its threads to look for leaks at exit.
+    ::prctl(PR_SET_DUMPABLE, 1);
+  }
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin"};
   for (const auto& [name, value] : launch.env) envText.push_back(name + "=" + value);
   std::vector<char*> envp;
