@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ using ::testing::HasSubstr;
 
 constexpr auto kDeadline = std::chrono::seconds(20);
 constexpr uid_t kNobody = 65534;
+// The child's exit when it was to give up root and could not (a container without that right);
+// the case then says nothing about the game and is passed over.
+constexpr int kCannotDropRoot = 121;
 
 // ---- The child ---------------------------------------------------------------------------------
 
@@ -61,7 +65,7 @@ struct Launch {
   ::dup2(outFd, STDERR_FILENO);
   if (::chdir(launch.cwd.c_str()) != 0) ::_exit(120);
   if (launch.withoutRoot && ::geteuid() == 0) {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(121);
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCannotDropRoot);
     // Changing user makes a process undumpable, which keeps LeakSanitizer (in a sanitizer
     // build) from stopping its threads to look for leaks at exit.
     ::prctl(PR_SET_DUMPABLE, 1);
@@ -376,6 +380,10 @@ TEST(HostileSurroundings, EachEndsWithAClearMessageOrADocumentedFallbackAndNothi
     if (::testing::Test::HasFatalFailure()) continue;
     const ChildRun run = RunChild(launch, surroundings.Root() / "output.txt");
     ASSERT_FALSE(run.hung) << run.output;
+    if (launch.withoutRoot && run.code == kCannotDropRoot) {
+      std::cout << "passed over (root cannot be given up here): " << c.what << std::endl;
+      continue;
+    }
     EXPECT_EQ(run.code, c.code) << run.output;
     for (const std::string& text : c.says) EXPECT_THAT(run.output, HasSubstr(text));
     // A refusal is a message, never a crash report.
