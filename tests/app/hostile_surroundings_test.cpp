@@ -249,6 +249,18 @@ std::vector<Case> Cases() {
          fs::permissions(s.Root() / "readonly" / "ironhall", fs::perms::owner_all, fs::perm_options::add);
          EXPECT_EQ(SavedCash(s.Root() / "readonly" / "ironhall"), 777);
        }},
+      {"the data directory a link to a disk not connected: refused, nothing created",
+       [](S& s) {
+         fs::create_directories(s.Root() / "xdg");
+         fs::create_directory_symlink(s.Root() / "unplugged" / "ironhall", s.Root() / "xdg" / "ironhall");
+         return s.Headless({{"XDG_DATA_HOME", (s.Root() / "xdg").string()}});
+       },
+       kExitUnreadable,
+       {"is a link to", "which is not there (is its disk connected?)"},
+       [](const S& s) {
+         EXPECT_FALSE(fs::exists(s.Root() / "unplugged"));
+         EXPECT_TRUE(fs::is_symlink(s.Root() / "xdg" / "ironhall"));
+       }},
       {"settings.db a link to another disk: followed, the game saved there",
        [](S& s) {
          S::SaveAGame(s.Root() / "disk");

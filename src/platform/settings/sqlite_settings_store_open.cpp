@@ -70,6 +70,13 @@ std::string FailedMessage(const fs::path& file, const std::string& detail) {
 
 bool PrepareDataDirectory(const fs::path& dir, const fs::path& file, std::string& error) {
   std::error_code ec;
+  // A data directory linked to another disk that is not connected: the link stays, and nothing
+  // is made where the disk should be.
+  if (fs::is_symlink(fs::symlink_status(dir, ec)) && !fs::exists(dir, ec)) {
+    error = "the data directory " + dir.string() + " is a link to " + fs::read_symlink(dir, ec).string() +
+            ", which is not there (is its disk connected?); nothing was created";
+    return false;
+  }
   fs::create_directories(dir, ec);
   if (ec) {
     error = DirectoryMessage(dir, file, ec.message());
