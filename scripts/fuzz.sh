@@ -19,8 +19,8 @@ cd "$(dirname "$0")/.."
 root="$(pwd)"
 runs="${1:?usage: scripts/fuzz.sh RUNS [TARGET[=JOBS]...]}"
 shift
-specs=("$@")
-[ ${#specs[@]} -gt 0 ] || specs=(script_reader scene_loader translation_loader command_line settings_store)
+asked=("$@")
+[ ${#asked[@]} -gt 0 ] || asked=(script_reader scene_loader translation_loader command_line settings_store)
 
 renice -n 10 $$ > /dev/null 2>&1 || true
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIH_FUZZ=ON > /dev/null
@@ -29,10 +29,10 @@ cmake --build build-fuzz -j"$(nproc)" --target ih_fuzzers
 fuzz="$root/build-fuzz"
 
 targets=()
-for spec in "${specs[@]}"; do
-  target="${spec%%=*}"
+for entry in "${asked[@]}"; do
+  target="${entry%%=*}"
   jobs=1
-  [ "$spec" = "$target" ] || jobs="${spec#*=}"
+  [ "$entry" = "$target" ] || jobs="${entry#*=}"
   targets+=("$target")
   logs="$fuzz/fuzz-logs/$target"
   rm -rf "$logs"
