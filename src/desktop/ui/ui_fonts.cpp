@@ -1,7 +1,6 @@
 #include "desktop/ui/ui_fonts.h"
 
-#include <filesystem>
-#include <system_error>
+#include "desktop/ui/font_file_check.h"
 
 namespace ih::desktop {
 
@@ -16,11 +15,6 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x20
 constexpr float kOversampleBelow = 32.0f;
 // ImGui's own bitmap font, which only learns its size when the atlas is built.
 constexpr float kFallbackPixels = 13.0f;
-
-bool Readable(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
@@ -37,15 +31,15 @@ void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into
 
 void UiFonts::Load(ImFontAtlas& atlas) {
   if (Loaded()) return;
-  if (Readable(files_.bold)) {
+  if (const std::string problem = FontFileProblem(files_.bold); problem.empty()) {
     Add(atlas, files_.bold.c_str(), bold_, {24.0f, 48.0f, 96.0f});
   } else {
-    NoteMissing(files_.bold);
+    NoteUnusable(files_.bold, problem);
   }
-  if (Readable(files_.regular)) {
+  if (const std::string problem = FontFileProblem(files_.regular); problem.empty()) {
     Add(atlas, files_.regular.c_str(), regular_, {24.0f, 48.0f});
   } else {
-    NoteMissing(files_.regular);
+    NoteUnusable(files_.regular, problem);
   }
   if (bold_.empty() || regular_.empty()) {
     ImFont* fallback = atlas.Fonts.empty() ? atlas.AddFontDefault() : atlas.Fonts[0];
@@ -54,13 +48,10 @@ void UiFonts::Load(ImFontAtlas& atlas) {
   }
 }
 
-void UiFonts::NoteMissing(const std::string& path) {
-  missingFiles_.push_back(path);
-  std::string names;
-  for (std::size_t i = 0; i < missingFiles_.size(); ++i) names += (i ? " and " : "") + missingFiles_[i];
-  const bool one = missingFiles_.size() == 1;
-  missing_ = (one ? "the UI font " : "the UI fonts ") + names + (one ? " is" : " are") +
-             " missing (the fonts-dejavu-core package installs them); a small built-in font stands in";
+void UiFonts::NoteUnusable(const std::string& path, const std::string& problem) {
+  unusable_ += (unusable_.empty() ? "" : "; ") + path + " (" + problem + ")";
+  missing_ = "the UI font cannot be used: " + unusable_ +
+             "; a small built-in font stands in (the fonts-dejavu-core package has the game's fonts)";
 }
 
 ImFont* UiFonts::Pick(FontWeight weight, float pixels) const {

@@ -26,8 +26,8 @@ class UiFonts {
   explicit UiFonts(FontFiles files) : files_(std::move(files)) {}
 
   // Adds the faces to the atlas, to be built (and uploaded by the renderer) after this. Without
-  // the font files, ImGui's own font stands in, scaled, and Missing() says which file was not
-  // there, so the player knows why the letters look crude and what to install.
+  // usable font files (missing, cut short, not a font), ImGui's own font stands in, scaled, and
+  // Missing() says which file and why, so the player knows why the letters look crude.
   void Load(ImFontAtlas& atlas);
   const std::string& Missing() const { return missing_; }
   bool Loaded() const { return !bold_.empty(); }
@@ -41,10 +41,10 @@ class UiFonts {
   };
   static void Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into,
                   std::initializer_list<float> sizes);
-  void NoteMissing(const std::string& path);
+  void NoteUnusable(const std::string& path, const std::string& problem);
 
   FontFiles files_;
-  std::vector<std::string> missingFiles_;
+  std::string unusable_;  // each file that could not be used, with why
   std::string missing_;
   std::vector<Sized> bold_;
   std::vector<Sized> regular_;
