@@ -53,7 +53,15 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::LoadTranslations(std::string& error) {
-  return localization_->LoadTables(options_.assetsDir / "i18n", error);
+  return LoadTranslationsInto(*localization_, error);
+}
+
+bool GameSession::LoadTranslationsInto(Localization& localization, std::string& error) const {
+  if (options_.translations) {
+    localization.UseTables(*options_.translations);
+    return true;
+  }
+  return localization.LoadTables(options_.assetsDir / "i18n", error);
 }
 
 void GameSession::Wire() {
@@ -86,7 +94,7 @@ bool GameSession::Restart(float frameTime, std::string& error,
   // A fresh package picks its start language again: the remembered one, or the device's.
   auto localization = std::make_unique<Localization>(*store_, world_->GetLog());
   localization->SetDeviceLanguages(options_.deviceLocales);
-  if (!localization->LoadTables(options_.assetsDir / "i18n", error)) return false;
+  if (!LoadTranslationsInto(*localization, error)) return false;
   world_->SetLocalization(localization.get());
   localization_ = std::move(localization);
   world_->Random().Seed(options_.seed);

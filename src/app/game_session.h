@@ -34,6 +34,9 @@ struct SessionOptions {
   SceneRegistration registerScenes;  // empty: the game's own two scenes
   // The store stands behind a disk that scripts can make refuse writes (`disk refuse`).
   bool simulatedDisk = false;
+  // The translation tables, already read; null: read from assetsDir/i18n at every start. A
+  // program that opens many sessions (the fuzzer) reads them once.
+  std::shared_ptr<const TranslationTables> translations;
 };
 
 class GameSession {
@@ -76,6 +79,7 @@ class GameSession {
  private:
   GameSession(std::unique_ptr<SettingsStore> store, SessionOptions options);
   bool LoadTranslations(std::string& error);
+  bool LoadTranslationsInto(Localization& localization, std::string& error) const;
   void Wire();
 
   SessionOptions options_;

@@ -24,6 +24,14 @@ bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std:
   return false;
 }
 
+std::optional<std::string> PlayUntilClosed(const std::function<bool()>& runFrame, const World& world) {
+  while (runFrame()) {
+    if (!world.SceneError().empty())
+      return "scene \"" + world.SceneName() + "\" cannot be loaded: " + world.SceneError();
+  }
+  return std::nullopt;
+}
+
 std::string Where(const std::filesystem::path& file, int line) {
   return file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
 }

@@ -5,6 +5,8 @@
 // standard error).
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,6 +24,11 @@ bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std:
 
 // "FILE:LINE: ", or "FILE: " for line 0.
 std::string Where(const std::filesystem::path& file, int line);
+
+// Runs frames until runFrame returns false (the player closed the game), or until a scene the
+// game asked for could not be built: that leaves nothing on screen to play, so play stops and
+// the message naming the file comes back, for the player to be shown. What was saved stays.
+std::optional<std::string> PlayUntilClosed(const std::function<bool()>& runFrame, const World& world);
 
 // Prints the run's result and returns its exit code.
 int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,

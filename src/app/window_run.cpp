@@ -126,7 +126,8 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
   if (!app) return fail(error);
   if (!TakesScreenshot(line)) {
-    app->Run();
+    if (const auto broken = PlayUntilClosed([&app] { return app->RunFrame(); }, session->GetWorld()))
+      return fail(*broken);
     return kExitPassed;
   }
   if (!line.script.empty()) return ScreenshotAfterScript(*app, *session, script, line, out, err);

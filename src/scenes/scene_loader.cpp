@@ -3,10 +3,12 @@
 
 #include <fstream>
 #include <map>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_check.h"
+#include "platform/core/file_problem.h"
 #include "scenes/asset_check.h"
 #include "scenes/json_field_reader.h"
 #include "scenes/scene_templates.h"
@@ -43,9 +45,16 @@ struct BuildState {
 };
 
 bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) {
+  // Only a plain file is opened: a named pipe would hold the game at the open until something
+  // wrote to it.
+  std::error_code notPlain;
+  if (!std::filesystem::is_regular_file(path, notPlain)) {
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
-    error = path.string() + ": cannot be read";
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   try {
@@ -53,9 +62,9 @@ bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) 
   } catch (const json::exception& e) {
     error = path.string() + ": not valid JSON: " + e.what();
     return false;
-  } catch (const std::ios_base::failure& e) {
-    // A folder opens like a file and fails only at its first read.
-    error = path.string() + ": cannot be read: " + e.what();
+  } catch (const std::ios_base::failure&) {
+    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   if (!out.is_object()) {

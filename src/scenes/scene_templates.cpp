@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <system_error>
+
+#include "platform/core/file_problem.h"
 
 namespace ih {
 
@@ -139,13 +142,23 @@ bool TemplateExpander::ReadTemplate(const std::string& use, const Place& at, con
   path = root_ / use;
   auto found = files_.find(use);
   if (found == files_.end()) {
+    // Only a plain file is opened: a named pipe would hold the game at the open, and a folder
+    // fails only at its first read, with an exception of the stream's.
+    const auto unreadable = [&] {
+      return Fail(at, "the template \"" + use + "\" cannot be read (" + path.string() + ": " +
+                          WhyUnreadable(path) + ")");
+    };
+    std::error_code notPlain;
+    if (!std::filesystem::is_regular_file(path, notPlain)) return unreadable();
     std::ifstream in(path);
-    if (!in) return Fail(at, "the template \"" + use + "\" cannot be read (" + path.string() + ")");
+    if (!in) return unreadable();
     json data;
     try {
       data = json::parse(in);
     } catch (const json::exception& e) {
       return Fail(at, "the template " + path.string() + " is not valid JSON: " + e.what());
+    } catch (const std::ios_base::failure&) {
+      return unreadable();
     }
     if (!data.is_object()) return Fail(at, "the template " + path.string() + " must hold one object");
     found = files_.emplace(use, std::move(data)).first;

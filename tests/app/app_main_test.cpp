@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/exit_codes.h"
 #include "app/temp_dir.h"
@@ -125,6 +126,12 @@ TEST(RunApp, AFailureToStartWindowPlayIsShownInTheTerminalsWords) {
   Write(damaged / "settings.db", "these are somebody's notes, not a settings store\n");
   const auto file = temp.Path() / "a-file";
   Write(file, "not a folder");
+  const auto pipe = temp.Path() / "pipe";
+  std::filesystem::create_directories(pipe);
+  ASSERT_EQ(::mkfifo((pipe / "settings.db").c_str(), 0644), 0);
+  const auto unplugged = temp.Path() / "unplugged";
+  std::filesystem::create_directories(unplugged);
+  std::filesystem::create_symlink(temp.Path() / "no-disk" / "settings.db", unplugged / "settings.db");
   const auto held = temp.Path() / "held";
   std::string error;
   const auto running = SqliteSettingsStore::Open(held, error);  // another copy of the game
@@ -139,6 +146,10 @@ TEST(RunApp, AFailureToStartWindowPlayIsShownInTheTerminalsWords) {
       {"a damaged store", {"--data-dir", damaged.string()}, "settings.db"},
       {"a data directory that is a file", {"--data-dir", file.string()}, "a-file"},
       {"a store another copy holds", {"--data-dir", held.string()}, "settings.db"},
+      {"a store that is a named pipe", {"--data-dir", pipe.string()}, "it is a named pipe, not a file"},
+      {"a store linked to a disk not connected",
+       {"--data-dir", unplugged.string()},
+       "is its disk connected?"},
       {"an empty data directory", {"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -42,8 +43,20 @@ std::vector<std::string> SplitAtZeros(std::string_view text) {
 
 namespace {
 
+// Files the targets write are read back at once and removed at exit; in memory (/dev/shm) they
+// cost no disk writes or syncs, which on a disk took most of the settings store target's time.
+// TMPDIR, when set, still chooses.
+std::filesystem::path ScratchParent() {
+  std::error_code ec;
+  const char* chosen = std::getenv("TMPDIR");
+  if ((!chosen || *chosen == '\0') && std::filesystem::is_directory("/dev/shm", ec) &&
+      ::access("/dev/shm", W_OK | X_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path MakeScratch() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ih-fuzz-XXXXXX").string();
+  std::string pattern = (ScratchParent() / "ih-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
   return pattern;
 }

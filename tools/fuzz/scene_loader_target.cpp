@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "platform/i18n/translation_loader.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/button_operations.h"
@@ -61,15 +62,29 @@ bool NamesAFile(const std::string& error) {
   return rest.starts_with(SceneFile().parent_path().string()) || rest.starts_with("/");
 }
 
+// The shipped tables are not what this target fuzzes (the translation loader has a target of its
+// own), and reading them for every input took most of its time: they are read once.
+std::shared_ptr<const TranslationTables> ShippedTranslations(std::string& error) {
+  static const std::shared_ptr<const TranslationTables> tables = [&error] {
+    auto read = std::make_shared<TranslationTables>();
+    if (!LoadTranslationTables(std::filesystem::path(IH_ASSETS_DIR) / "i18n", *read, error))
+      return decltype(read)();
+    return read;
+  }();
+  return tables;
+}
+
 }  // namespace
 
 std::string FuzzSceneLoader(FuzzInput input) {
   WriteFile(SceneFile(), AsText(input));
+  std::string error;
   SessionOptions options;
   options.assetsDir = IH_ASSETS_DIR;
+  options.translations = ShippedTranslations(error);
+  if (!options.translations) return "the shipped translations do not load: " + error;
   options.startScene = "Fuzzed";
   options.registerScenes = RegisterScenes;
-  std::string error;
   std::unique_ptr<GameSession> session =
       GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
   if (!session) return "the shipped translations do not load: " + error;

@@ -84,12 +84,14 @@ std::string CompareKey(const SettingsStore& store, const char* which, const std:
   const int* integer = expected ? std::get_if<int>(expected) : nullptr;
   const float* real = expected ? std::get_if<float>(expected) : nullptr;
   const std::string* text = expected ? std::get_if<std::string>(expected) : nullptr;
-  const std::string where = std::string(which) + " store, key " + Shown(key) + ": ";
-  if (store.HasKey(key) != (expected != nullptr)) return where + "HasKey differs";
-  if (store.GetInt(key, -7) != (integer ? *integer : -7)) return where + "GetInt differs";
-  if (!SameFloat(store.GetFloat(key, 0.5f), real ? *real : 0.5f)) return where + "GetFloat differs";
-  if (store.GetString(key, "none") != (text ? *text : std::string("none")))
-    return where + "GetString differs";
+  // Built only for a difference: every read of every input passes through here.
+  const auto differs = [&](const char* read) {
+    return std::string(which) + " store, key " + Shown(key) + ": " + read + " differs";
+  };
+  if (store.HasKey(key) != (expected != nullptr)) return differs("HasKey");
+  if (store.GetInt(key, -7) != (integer ? *integer : -7)) return differs("GetInt");
+  if (!SameFloat(store.GetFloat(key, 0.5f), real ? *real : 0.5f)) return differs("GetFloat");
+  if (store.GetString(key, "none") != (text ? *text : std::string_view("none"))) return differs("GetString");
   return {};
 }
 

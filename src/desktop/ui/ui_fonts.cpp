@@ -1,15 +1,10 @@
 #include "desktop/ui/ui_fonts.h"
 
-#include <filesystem>
-#include <system_error>
+#include "desktop/ui/font_file_check.h"
 
 namespace ih::desktop {
 
 namespace {
-
-// Debian's fonts-dejavu-core.
-constexpr const char* kBoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegularFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Latin-1 (every Portuguese letter), dashes, quotes, the bullet, the ellipsis and the euro
 // sign. The atlas keeps a pointer to this table until it is built, so it is static.
@@ -20,11 +15,6 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x20
 constexpr float kOversampleBelow = 32.0f;
 // ImGui's own bitmap font, which only learns its size when the atlas is built.
 constexpr float kFallbackPixels = 13.0f;
-
-bool Readable(const char* path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
 
 }  // namespace
 
@@ -41,13 +31,27 @@ void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into
 
 void UiFonts::Load(ImFontAtlas& atlas) {
   if (Loaded()) return;
-  if (Readable(kBoldFace)) Add(atlas, kBoldFace, bold_, {24.0f, 48.0f, 96.0f});
-  if (Readable(kRegularFace)) Add(atlas, kRegularFace, regular_, {24.0f, 48.0f});
+  if (const std::string problem = FontFileProblem(files_.bold); problem.empty()) {
+    Add(atlas, files_.bold.c_str(), bold_, {24.0f, 48.0f, 96.0f});
+  } else {
+    NoteUnusable(files_.bold, problem);
+  }
+  if (const std::string problem = FontFileProblem(files_.regular); problem.empty()) {
+    Add(atlas, files_.regular.c_str(), regular_, {24.0f, 48.0f});
+  } else {
+    NoteUnusable(files_.regular, problem);
+  }
   if (bold_.empty() || regular_.empty()) {
     ImFont* fallback = atlas.Fonts.empty() ? atlas.AddFontDefault() : atlas.Fonts[0];
     if (bold_.empty()) bold_.push_back({fallback, kFallbackPixels});
     if (regular_.empty()) regular_.push_back({fallback, kFallbackPixels});
   }
+}
+
+void UiFonts::NoteUnusable(const std::string& path, const std::string& problem) {
+  unusable_ += (unusable_.empty() ? "" : "; ") + path + " (" + problem + ")";
+  missing_ = "the UI font cannot be used: " + unusable_ +
+             "; a small built-in font stands in (the fonts-dejavu-core package has the game's fonts)";
 }
 
 ImFont* UiFonts::Pick(FontWeight weight, float pixels) const {

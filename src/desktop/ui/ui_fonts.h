@@ -5,6 +5,7 @@
 // at or above the size wanted and scaled down, which stays crisp. Portuguese needs the accented
 // Latin letters, so the Latin-1 block and the common typographic marks are loaded with them.
 
+#include <string>
 #include <vector>
 
 #include <imgui.h>
@@ -13,11 +14,22 @@ namespace ih::desktop {
 
 enum class FontWeight { Regular, Bold };
 
+// Debian's fonts-dejavu-core.
+struct FontFiles {
+  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
 class UiFonts {
  public:
+  UiFonts() = default;
+  explicit UiFonts(FontFiles files) : files_(std::move(files)) {}
+
   // Adds the faces to the atlas, to be built (and uploaded by the renderer) after this. Without
-  // the font files, ImGui's own font stands in, scaled.
+  // usable font files (missing, cut short, not a font), ImGui's own font stands in, scaled, and
+  // Missing() says which file and why, so the player knows why the letters look crude.
   void Load(ImFontAtlas& atlas);
+  const std::string& Missing() const { return missing_; }
   bool Loaded() const { return !bold_.empty(); }
   // The smallest loaded size at or above `pixels`, or the largest; null before Load.
   ImFont* Pick(FontWeight weight, float pixels) const;
@@ -29,7 +41,11 @@ class UiFonts {
   };
   static void Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into,
                   std::initializer_list<float> sizes);
+  void NoteUnusable(const std::string& path, const std::string& problem);
 
+  FontFiles files_;
+  std::string unusable_;  // each file that could not be used, with why
+  std::string missing_;
   std::vector<Sized> bold_;
   std::vector<Sized> regular_;
 };

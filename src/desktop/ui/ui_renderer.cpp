@@ -1,5 +1,7 @@
 #include "desktop/ui/ui_renderer.h"
 
+#include <iostream>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -90,6 +92,8 @@ ButtonState StateOf(const Button& button, bool hovered, bool held) {
 void UiRenderer::Init(float density) {
   density_ = density > 0.0f ? density : 1.0f;
   fonts_.Load(*ImGui::GetIO().Fonts);
+  // The game plays on; the terminal says why its letters look crude.
+  if (!fonts_.Missing().empty()) std::cerr << "ironhall: " << fonts_.Missing() << std::endl;
   ImGuiStyle& style = ImGui::GetStyle();
   style.FrameRounding = 8.0f * density_;
   style.GrabRounding = 8.0f * density_;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <fstream>
+#include <system_error>
 
 #include "platform/assets/declaration_files.h"
+#include "platform/core/file_problem.h"
 
 namespace ih {
 
@@ -27,15 +29,26 @@ constexpr std::array<DeclarationFile, 6> kFiles{{
 }};
 
 bool ReadFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
+  // Only a plain file is opened: a named pipe would hold the game at the open until something
+  // wrote to it.
+  std::error_code notPlain;
+  if (!std::filesystem::is_regular_file(path, notPlain)) {
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
-    error = path.string() + ": cannot be read";
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   try {
     out = nlohmann::json::parse(in);
   } catch (const nlohmann::json::exception& e) {
     error = path.string() + ": not valid JSON: " + e.what();
+    return false;
+  } catch (const std::ios_base::failure&) {
+    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   return true;

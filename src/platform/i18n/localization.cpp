@@ -20,13 +20,17 @@ bool Localization::LoadTables(const std::filesystem::path& i18nDir, std::string&
     log_.Line("Localization: " + error);
     return false;
   }
+  UseTables(std::move(loaded));
+  return true;
+}
+
+void Localization::UseTables(TranslationTables loaded) {
   // A reload keeps the language the player is reading when the new tables still offer it.
   const std::string previous = current_ ? tables_[*current_].name : std::string();
   tables_ = std::move(loaded);
   current_.reset();
   const auto kept = previous.empty() ? std::nullopt : Find(previous, false, true);
   MakeCurrent(kept ? *kept : StartLanguage());
-  return true;
 }
 
 const std::string& Localization::CurrentLanguage() const {

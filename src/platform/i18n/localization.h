@@ -37,6 +37,9 @@ class Localization {
   // Reads languages.json and every table it lists. On failure nothing changes and `error` names the
   // file and what is wrong with it.
   bool LoadTables(const std::filesystem::path& i18nDir, std::string& error);
+  // The same with tables already read (LoadTranslationTables), for a program that starts many
+  // sessions over the same files and reads them once.
+  void UseTables(TranslationTables tables);
   bool IsLoaded() const { return !tables_.empty(); }
 
   // Empty until tables are loaded.

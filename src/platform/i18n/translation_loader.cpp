@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <set>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/file_problem.h"
 
 namespace ih {
 
@@ -14,9 +17,16 @@ using nlohmann::json;
 // The parser reports malformed text by throwing; that is caught here, at the edge of the game, and
 // turned into a message, so nothing past this file ever sees an exception from a bad table.
 bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& error) {
+  // Only a plain file is opened: a named pipe would hold the game at the open until something
+  // wrote to it.
+  std::error_code notPlain;
+  if (!std::filesystem::is_regular_file(path, notPlain)) {
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
+    return false;
+  }
   std::ifstream stream(path, std::ios::binary);
   if (!stream) {
-    error = path.string() + ": cannot be read";
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   try {
@@ -25,9 +35,9 @@ bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& err
     // A syntax error, but also a number too large for any type (out_of_range).
     error = path.string() + ": not valid JSON: " + e.what();
     return false;
-  } catch (const std::ios_base::failure& e) {
-    // A folder opens like a file and fails only at its first read.
-    error = path.string() + ": cannot be read: " + e.what();
+  } catch (const std::ios_base::failure&) {
+    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
+    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
     return false;
   }
   return true;

@@ -56,6 +56,12 @@ std::string UnwritableMessage(const fs::path& dir, const fs::path& file, const s
          reason;
 }
 
+std::string LinkedFolderMessage(const fs::path& link, const fs::path& file) {
+  return link.string() + " is a link to " + file.string() + ", whose folder " + file.parent_path().string() +
+         " is not there (is its disk connected?); nothing was created. Connect the disk, or remove the "
+         "link to start a new store in its place.";
+}
+
 std::string FailedMessage(const fs::path& file, const std::string& detail) {
   return "cannot open the settings store " + file.string() + ": " + detail;
 }
@@ -64,6 +70,13 @@ std::string FailedMessage(const fs::path& file, const std::string& detail) {
 
 bool PrepareDataDirectory(const fs::path& dir, const fs::path& file, std::string& error) {
   std::error_code ec;
+  // A data directory linked to another disk that is not connected: the link stays, and nothing
+  // is made where the disk should be.
+  if (fs::is_symlink(fs::symlink_status(dir, ec)) && !fs::exists(dir, ec)) {
+    error = "the data directory " + dir.string() + " is a link to " + fs::read_symlink(dir, ec).string() +
+            ", which is not there (is its disk connected?); nothing was created";
+    return false;
+  }
   fs::create_directories(dir, ec);
   if (ec) {
     error = DirectoryMessage(dir, file, ec.message());
@@ -76,6 +89,23 @@ bool PrepareDataDirectory(const fs::path& dir, const fs::path& file, std::string
   // The log and the lock live beside the store, so the directory itself must take new files.
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
     error = UnwritableMessage(dir, file, std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+// The folder of the real file, when the store's name is a link to another folder. It is never
+// created: a missing one is most likely a disk not connected, and a store made there would be
+// written to the wrong disk, out of the player's sight.
+bool CheckLinkedFolder(const fs::path& link, const fs::path& file, std::string& error) {
+  const fs::path folder = file.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    error = LinkedFolderMessage(link, file);
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    error = UnwritableMessage(folder, file, std::strerror(errno));
     return false;
   }
   return true;
@@ -165,6 +195,10 @@ Verdict LoadTable(const fs::path& file, TableState table, CheckedFile& checked) 
 
 // Each step runs only if the ones before it found nothing wrong; only the last two write.
 Verdict CheckFile(const fs::path& file, SqliteSettingsStore::Durability durability, CheckedFile& checked) {
+  if (std::string sidecar = SidecarInTheWay(file); !sidecar.empty()) {
+    checked.detail = sidecar + "; move it elsewhere";
+    return Verdict::Failed;
+  }
   const StoreFileKind kind = ClassifyStoreFile(file, checked.detail);
   if (kind == StoreFileKind::NotSqlite) return Verdict::NotAStore;
   if (kind == StoreFileKind::Unreadable) return Verdict::Failed;
@@ -202,14 +236,23 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
     error = "no data directory was given for the settings store";
     return nullptr;
   }
-  const fs::path file = dataDir / kFileName;
-  if (!PrepareDataDirectory(dataDir, file, error)) return nullptr;
+  const fs::path named = dataDir / kFileName;
+  if (!PrepareDataDirectory(dataDir, named, error)) return nullptr;
+  // A link is followed, as any program follows it; from here on everything is about the real file.
+  std::string linkProblem;
+  const std::optional<fs::path> followed = FollowStoreLinks(named, linkProblem);
+  if (!followed) {
+    error = FailedMessage(named, linkProblem);
+    return nullptr;
+  }
+  const fs::path& file = *followed;
+  if (file != named && !CheckLinkedFolder(named, file, error)) return nullptr;
 
   LockFailure lockFailure;
   std::optional<StoreLock> lock = StoreLock::Acquire(file.string() + ".lock", lockFailure);
   if (!lock) {
-    error =
-        lockFailure.heldElsewhere ? HeldMessage(file) : UnwritableMessage(dataDir, file, lockFailure.reason);
+    error = lockFailure.heldElsewhere ? HeldMessage(file)
+                                      : UnwritableMessage(file.parent_path(), file, lockFailure.reason);
     return nullptr;
   }
 

@@ -39,6 +39,41 @@ fs::path FreeDamagedName(const fs::path& file) {
 
 }  // namespace
 
+std::optional<fs::path> FollowStoreLinks(const fs::path& file, std::string& reason) {
+  // The kernel's own limit on a chain of links.
+  constexpr int kMaxLinks = 40;
+  fs::path at = file;
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) {
+      if (followed == 0) return at;
+      // A relative link names its target from its own folder; the folder's real name reads
+      // better in messages than "data/../elsewhere", and is the same file.
+      const fs::path folder = fs::weakly_canonical(at.parent_path(), ec);
+      return ec ? at : folder / at.filename();
+    }
+    const fs::path target = fs::read_symlink(at, ec);
+    if (ec) {
+      reason = "cannot read the link " + at.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  reason = file.string() + " is a symbolic link that never reaches a file (a loop of links)";
+  return std::nullopt;
+}
+
+std::string SidecarInTheWay(const fs::path& file) {
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path sidecar = file.string() + suffix;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(sidecar, ec);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) continue;
+    return sidecar.string() + " is in the way: it is not a plain file";
+  }
+  return {};
+}
+
 StoreFileKind ClassifyStoreFile(const fs::path& file, std::string& reason) {
   reason.clear();
   std::error_code ec;
@@ -49,7 +84,9 @@ StoreFileKind ClassifyStoreFile(const fs::path& file, std::string& reason) {
     return StoreFileKind::Unreadable;
   }
   if (status.type() != fs::file_type::regular) {
-    reason = "it is not a regular file";
+    reason = status.type() == fs::file_type::directory ? "it is a folder"
+             : status.type() == fs::file_type::fifo    ? "it is a named pipe, not a file"
+                                                       : "it is not a regular file";
     return StoreFileKind::NotSqlite;
   }
   std::ifstream in(file, std::ios::binary);

@@ -17,6 +17,19 @@ enum class StoreFileKind {
   Unreadable,  // exists but cannot be read
 };
 
+// Where the store really lives when its name is a symbolic link (or a chain of them): a player
+// may keep the saved game on another disk and link it into the data directory. The store, its
+// log, its lock and a damaged copy kept aside all belong beside the real file, so two copies of
+// the game reaching it through different names still exclude each other, and a damaged store is
+// renamed on its own disk. The name itself when it is not a link. Nothing when the chain does not
+// end (a loop), with the reason.
+std::optional<std::filesystem::path> FollowStoreLinks(const std::filesystem::path& file, std::string& reason);
+
+// The write-ahead log and the shared-memory index SQLite keeps beside the store, when either is
+// there but is not a plain file (a named pipe, a folder, a device): SQLite would block on it,
+// fail with a bare "disk I/O error" or remove it. Empty when both are plain files or absent.
+std::string SidecarInTheWay(const std::filesystem::path& file);
+
 // Looks at the file's first bytes only; reason says what was found when it is not Missing or Sqlite.
 StoreFileKind ClassifyStoreFile(const std::filesystem::path& file, std::string& reason);
 

@@ -123,7 +123,7 @@ TEST(TranslationLoader, ReportsAMissingFolder) {
   TranslationTables tables;
   std::string error;
   EXPECT_FALSE(LoadTranslationTables("/nonexistent/i18n", tables, error));
-  EXPECT_EQ(error, "/nonexistent/i18n/languages.json: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/i18n/languages.json: cannot be read (it is missing)");
 }
 
 }  // namespace

@@ -1,0 +1,409 @@
+// The game started in surroundings a player's machine may give it: the data directory's
+// variables unset, relative or pointing at the wrong thing, a store that is a link or a named
+// pipe, and the game's own files missing, cut short or replaced by a folder. Each case starts the
+// real program as a child process and looks at what the player gets: the exit code, the message,
+// and that nothing saved was lost. A case that does not end within its deadline is a hang.
+//
+// The read-only folder needs permissions to hold: run as root, the child gives up root first.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/exit_codes.h"
+#include "platform/settings/settings_test_support.h"
+#include "platform/settings/sqlite_settings_store.h"
+
+namespace ih::app_test {
+namespace {
+
+namespace fs = std::filesystem;
+using settings_test::ReadBytes;
+using settings_test::TempDir;
+using settings_test::WriteBytes;
+using ::testing::HasSubstr;
+
+constexpr auto kDeadline = std::chrono::seconds(20);
+constexpr uid_t kNobody = 65534;
+// The child's exit when it was to give up root and could not (a container without that right);
+// the case then says nothing about the game and is passed over.
+constexpr int kCannotDropRoot = 121;
+
+// ---- The child ---------------------------------------------------------------------------------
+
+struct ChildRun {
+  bool hung = false;
+  int code = -1;
+  std::string output;  // standard output and error together
+};
+
+struct Launch {
+  std::vector<std::string> args;
+  std::map<std::string, std::string> env;  // on top of a bare environment (PATH only)
+  fs::path cwd;
+  bool withoutRoot = false;
+};
+
+[[noreturn]] void ExecChild(const Launch& launch, int outFd) {
+  ::dup2(outFd, STDOUT_FILENO);
+  ::dup2(outFd, STDERR_FILENO);
+  if (::chdir(launch.cwd.c_str()) != 0) ::_exit(120);
+  if (launch.withoutRoot && ::geteuid() == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCannotDropRoot);
+    // Changing user makes a process undumpable, which keeps LeakSanitizer (in a sanitizer
+    // build) from stopping its threads to look for leaks at exit.
+    ::prctl(PR_SET_DUMPABLE, 1);
+  }
+  std::vector<std::string> envText = {"PATH=/usr/bin:/bin"};
+  for (const auto& [name, value] : launch.env) envText.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& entry : envText) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> argText = {IH_IRONHALL_EXE};
+  argText.insert(argText.end(), launch.args.begin(), launch.args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argText) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  ::execve(argv[0], argv.data(), envp.data());
+  ::_exit(122);
+}
+
+ChildRun RunChild(const Launch& launch, const fs::path& outputFile) {
+  ChildRun run;
+  const int outFd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (outFd < 0) return run;
+  const pid_t pid = ::fork();
+  if (pid == 0) ExecChild(launch, outFd);
+  ::close(outFd);
+  const auto until = std::chrono::steady_clock::now() + kDeadline;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      run.hung = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!run.hung && WIFEXITED(status)) run.code = WEXITSTATUS(status);
+  run.output = ReadBytes(outputFile);
+  return run;
+}
+
+// ---- The surroundings ----------------------------------------------------------------------------
+
+// One temporary root per case: home/, a copy of the assets when the case changes them, the
+// scripts, and whatever the case puts in the way.
+class Surroundings {
+ public:
+  Surroundings() {
+    // The child may run as another user, who must reach everything under the root.
+    fs::permissions(Root(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(Home());
+    fs::create_directories(Root() / "cwd");
+    std::ofstream(Script()) << "frames 2\nset cash int 4321\nframes 1\n";
+  }
+  const fs::path& Root() const { return temp_.Path(); }
+  fs::path Home() const { return Root() / "home"; }
+  fs::path HomeData() const { return Home() / ".local" / "share" / "ironhall"; }
+  fs::path Script() const { return Root() / "play.ihs"; }
+  fs::path Assets() const { return Root() / "assets"; }
+  fs::path Data() const { return Root() / "data"; }
+
+  // A game in progress, saved in dir: the game's own keys and the gate bought.
+  static void SaveAGame(const fs::path& dir) {
+    std::string error;
+    auto store = SqliteSettingsStore::Open(dir, error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt("cash", 777);
+    store->SetInt("FirstInstal", 1);
+    store->SetString("GymName", "Iron Hall");
+  }
+  // The game's files, to be damaged by the case.
+  void CopyAssets() const { fs::copy(IH_ASSETS_DIR, Assets(), fs::copy_options::recursive); }
+  void Play(const std::string& script) const { std::ofstream(Script()) << script; }
+
+  Launch Headless(std::map<std::string, std::string> env) const {
+    env.emplace("HOME", Home().string());
+    return {{"--headless", "--script", Script().string()}, std::move(env), Root() / "cwd"};
+  }
+  Launch HeadlessIn(const fs::path& dataDir) const {
+    Launch launch = Headless({});
+    launch.args.insert(launch.args.end(), {"--data-dir", dataDir.string()});
+    return launch;
+  }
+  Launch WithAssets(const fs::path& dataDir) const {
+    Launch launch = HeadlessIn(dataDir);
+    launch.env["IRONHALL_ASSETS"] = Assets().string();
+    return launch;
+  }
+
+ private:
+  TempDir temp_;
+};
+
+std::optional<int> SavedCash(const fs::path& dir) {
+  std::string error;
+  auto store = SqliteSettingsStore::Open(dir, error);
+  if (!store || !store->HasKey("cash")) return std::nullopt;
+  return store->GetInt("cash");
+}
+
+void Truncate(const fs::path& file) {
+  const std::string bytes = ReadBytes(file);
+  WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+}
+
+void ReplaceWithFolder(const fs::path& file) {
+  fs::remove(file);
+  fs::create_directory(file);
+}
+
+void ReplaceWithPipe(const fs::path& file) {
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+}
+
+// ---- The cases ------------------------------------------------------------------------------------
+
+struct Case {
+  const char* what;
+  // Puts the surroundings in place and says how the game is started in them.
+  std::function<Launch(Surroundings&)> arrange;
+  int code;
+  std::vector<std::string> says;  // each is in the output
+  // What must hold afterwards: the save where it belongs, or the thing in the way untouched.
+  std::function<void(const Surroundings&)> check;
+};
+
+std::vector<Case> Cases() {
+  using S = Surroundings;
+  return {
+      {"XDG_DATA_HOME unset: the game saves under HOME",
+       [](S& s) { return s.Headless({}); },
+       kExitPassed,
+       {"script passed"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.HomeData()), 4321); }},
+      {"XDG_DATA_HOME and HOME unset: nowhere to save, and it says so",
+       [](S& s) {
+         Launch launch = s.Headless({});
+         launch.env.erase("HOME");
+         return launch;
+       },
+       kExitUnreadable,
+       {"no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR"},
+       nullptr},
+      {"XDG_DATA_HOME relative: passed over for HOME, nothing made in the working folder",
+       [](S& s) {
+         return s.Headless({{"XDG_DATA_HOME", "relative/data"}});
+       },
+       kExitPassed,
+       {"script passed"},
+       [](const S& s) {
+         EXPECT_EQ(SavedCash(s.HomeData()), 4321);
+         EXPECT_FALSE(fs::exists(s.Root() / "cwd" / "relative"));
+       }},
+      {"XDG_DATA_HOME a file: refused, the file untouched",
+       [](S& s) {
+         WriteBytes(s.Root() / "notes", "not a folder");
+         return s.Headless({{"XDG_DATA_HOME", (s.Root() / "notes").string()}});
+       },
+       kExitUnreadable,
+       {"cannot create the data directory", "notes/ironhall"},
+       [](const S& s) { EXPECT_EQ(ReadBytes(s.Root() / "notes"), "not a folder"); }},
+      {"XDG_DATA_HOME a read-only folder holding a saved game: refused, the game kept",
+       [](S& s) {
+         const fs::path data = s.Root() / "readonly";
+         S::SaveAGame(data / "ironhall");
+         if (::geteuid() == 0) {
+           for (const auto& entry : fs::recursive_directory_iterator(data))
+             EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+         }
+         fs::permissions(data / "ironhall", fs::perms::owner_read | fs::perms::owner_exec |
+                                                fs::perms::others_read | fs::perms::others_exec);
+         Launch launch = s.Headless({{"XDG_DATA_HOME", data.string()}});
+         launch.withoutRoot = true;
+         return launch;
+       },
+       kExitUnreadable,
+       {"cannot write in the data directory", "Permission denied"},
+       [](const S& s) {
+         fs::permissions(s.Root() / "readonly" / "ironhall", fs::perms::owner_all, fs::perm_options::add);
+         EXPECT_EQ(SavedCash(s.Root() / "readonly" / "ironhall"), 777);
+       }},
+      {"the data directory a link to a disk not connected: refused, nothing created",
+       [](S& s) {
+         fs::create_directories(s.Root() / "xdg");
+         fs::create_directory_symlink(s.Root() / "unplugged" / "ironhall", s.Root() / "xdg" / "ironhall");
+         return s.Headless({{"XDG_DATA_HOME", (s.Root() / "xdg").string()}});
+       },
+       kExitUnreadable,
+       {"is a link to", "which is not there (is its disk connected?)"},
+       [](const S& s) {
+         EXPECT_FALSE(fs::exists(s.Root() / "unplugged"));
+         EXPECT_TRUE(fs::is_symlink(s.Root() / "xdg" / "ironhall"));
+       }},
+      {"settings.db a link to another disk: followed, the game saved there",
+       [](S& s) {
+         S::SaveAGame(s.Root() / "disk");
+         fs::create_directories(s.Data());
+         fs::create_symlink(s.Root() / "disk" / "settings.db", s.Data() / "settings.db");
+         s.Play("expect key cash = 777\nset cash int 4321\nframes 1\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"script passed"},
+       [](const S& s) {
+         EXPECT_TRUE(fs::is_symlink(s.Data() / "settings.db"));
+         EXPECT_EQ(SavedCash(s.Root() / "disk"), 4321);
+       }},
+      {"settings.db a named pipe: refused at once, never waited on",
+       [](S& s) {
+         fs::create_directories(s.Data());
+         ReplaceWithPipe(s.Data() / "settings.db");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db is not an Iron Hall settings store (it is a named pipe, not a file)"},
+       [](const S& s) { EXPECT_TRUE(fs::is_fifo(s.Data() / "settings.db")); }},
+      {"the store's log a named pipe: refused, the saved game kept",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         ReplaceWithPipe(s.Data() / "settings.db-wal");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db-wal is in the way"},
+       [](const S& s) {
+         EXPECT_TRUE(fs::is_fifo(s.Data() / "settings.db-wal"));
+         fs::remove(s.Data() / "settings.db-wal");
+         EXPECT_EQ(SavedCash(s.Data()), 777);
+       }},
+      {"a translation table missing",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         fs::remove(s.Assets() / "i18n" / "pt-BR.json");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"pt-BR.json: cannot be read (it is missing)"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a translation table cut short",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         Truncate(s.Assets() / "i18n" / "en-US.json");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"en-US.json: not valid JSON"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"the menu scene missing",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         fs::remove(s.Assets() / "scenes" / "MainMenu.json");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"scene \"MainMenu\" cannot be loaded", "MainMenu.json: cannot be read (it is missing)"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"the game scene cut short: Continue stops with the file named, the game kept",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         Truncate(s.Assets() / "scenes" / "GamePlay.json");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"scene \"GamePlay\" cannot be loaded", "GamePlay.json: not valid JSON"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a template of the game scene cut short",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         Truncate(s.Assets() / "templates" / "building" / "billboard.json");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"billboard.json is not valid JSON"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a template replaced by a folder",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         ReplaceWithFolder(s.Assets() / "templates" / "building" / "billboard.json");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"billboard.json: it is a folder, not a file"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a scene fragment that is a named pipe: refused, never waited on",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         ReplaceWithPipe(s.Assets() / "scenes" / "gameplay" / "routes.json");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"routes.json: cannot be read (it is a named pipe, not a file)"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a declaration file replaced by a folder",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         ReplaceWithFolder(s.Assets() / "materials.json");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"materials.json: cannot be read (it is a folder, not a file)"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+  };
+}
+
+TEST(HostileSurroundings, EachEndsWithAClearMessageOrADocumentedFallbackAndNothingSavedIsLost) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    Surroundings surroundings;
+    const Launch launch = c.arrange(surroundings);
+    if (::testing::Test::HasFatalFailure()) continue;
+    const ChildRun run = RunChild(launch, surroundings.Root() / "output.txt");
+    ASSERT_FALSE(run.hung) << run.output;
+    if (launch.withoutRoot && run.code == kCannotDropRoot) {
+      std::cout << "passed over (root cannot be given up here): " << c.what << std::endl;
+      continue;
+    }
+    EXPECT_EQ(run.code, c.code) << run.output;
+    for (const std::string& text : c.says) EXPECT_THAT(run.output, HasSubstr(text));
+    // A refusal is a message, never a crash report.
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("terminate called")));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Sanitizer")));
+    if (c.check) c.check(surroundings);
+  }
+}
+
+}  // namespace
+}  // namespace ih::app_test
