@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "desktop/imgui_null_frame.h"
 #include "desktop/ui/screen_sprite.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_sprites.h"
@@ -18,35 +19,12 @@ namespace {
 
 class PictureIconTest : public ::testing::Test {
  protected:
-  PictureIconTest() {
-    context_ = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(640, 360);
-    io.DeltaTime = 1.0f / 60.0f;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    ImGui::NewFrame();
-  }
-  ~PictureIconTest() override {
-    ImGui::EndFrame();
-    ImGui::DestroyContext(context_);
-  }
-
   // The colours an image of the picture is drawn in.
   std::set<ImU32> Colours(std::string_view picture, glm::vec3 colour) {
-    ImDrawList& list = *ImGui::GetForegroundDrawList();
-    list._ResetForNewFrame();
-    Image image;
-    DrawSprite(list, image, ScreenSprite{{}, colour, nullptr, picture}, ScreenRect{{10, 10}, {120, 120}},
-               SpriteContext{});
-    std::set<ImU32> colours;
-    for (const ImDrawVert& vertex : list.VtxBuffer) colours.insert(vertex.col);
-    return colours;
+    return ColoursDrawn(ScreenSprite{{}, colour, nullptr, picture});
   }
 
-  ImGuiContext* context_ = nullptr;
+  ImGuiNullFrame frame_;
 };
 
 TEST_F(PictureIconTest, EachProductIsDrawnInItsColourWithALabelAndADarkerPart) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "desktop/imgui_null_frame.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_sprites.h"
 #include "platform/assets/generated_art.h"
@@ -14,37 +15,11 @@
 namespace ih::desktop {
 namespace {
 
-// ImGui's context without a backend: draw lists are filled and read, never shown.
 class PortraitTest : public ::testing::Test {
  protected:
-  PortraitTest() {
-    context_ = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(640, 360);
-    io.DeltaTime = 1.0f / 60.0f;
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    ImGui::NewFrame();
-  }
-  ~PortraitTest() override {
-    ImGui::EndFrame();
-    ImGui::DestroyContext(context_);
-  }
+  std::set<ImU32> Colours(const ScreenSprite& sprite) { return ColoursDrawn(sprite); }
 
-  // The colours the sprite's shapes use, drawn as the UI draws an image.
-  std::set<ImU32> Colours(const ScreenSprite& sprite) {
-    ImDrawList& list = *ImGui::GetForegroundDrawList();
-    list._ResetForNewFrame();
-    Image image;
-    DrawSprite(list, image, sprite, ScreenRect{{10, 10}, {120, 120}}, SpriteContext{});
-    std::set<ImU32> colours;
-    for (const ImDrawVert& vertex : list.VtxBuffer) colours.insert(vertex.col);
-    return colours;
-  }
-
-  ImGuiContext* context_ = nullptr;
+  ImGuiNullFrame frame_;
 };
 
 PortraitFace Face(glm::vec3 shirt, std::string style, bool beard = false) {
