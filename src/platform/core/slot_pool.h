@@ -74,12 +74,14 @@ void* HeapSlot(std::size_t size) {
   }
 }
 
+// Unsized: clang declares the sized forms only with -fsized-deallocation, which the fuzz build
+// does not pass, and the heap does not need the size back.
 template <class T>
-void FreeHeapSlot(void* slot, std::size_t size) {
+void FreeHeapSlot(void* slot) {
   if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-    ::operator delete(slot, size, std::align_val_t(alignof(T)));
+    ::operator delete(slot, std::align_val_t(alignof(T)));
   } else {
-    ::operator delete(slot, size);
+    ::operator delete(slot);
   }
 }
 
@@ -98,7 +100,7 @@ void GiveSlot(void* slot, std::size_t size) {
   if constexpr (IH_SLOT_POOLS) {
     if (size == sizeof(T)) return PoolOf<T>().Give(slot);
   }
-  FreeHeapSlot<T>(slot, size);
+  FreeHeapSlot<T>(slot);
 }
 
 // An allocator for single things from the pools, for what the standard library allocates on
@@ -116,7 +118,7 @@ struct SlotAllocator {
   }
   void deallocate(T* slot, std::size_t count) {
     if (count == 1) return GiveSlot<T>(slot, sizeof(T));
-    FreeHeapSlot<T>(slot, count * sizeof(T));
+    FreeHeapSlot<T>(slot);
   }
   template <class U>
   bool operator==(const SlotAllocator<U>&) const {
