@@ -22,6 +22,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
 
@@ -144,11 +145,6 @@ class CleaningFixture : public ::testing::Test {
     return found;
   }
 
-  static Object& Hidden(World& w, const char* name, Object* parent = nullptr) {
-    Object& o = w.Create(name, parent);
-    o.SetActive(false);
-    return o;
-  }
   static Object& DirtTemplate(World& w, const char* name, bool rough, int kind, bool wiped) {
     Object& t = w.MakeTemplate(name);
     t.tag = "garbage";

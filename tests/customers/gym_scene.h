@@ -37,6 +37,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "stock/protenshop.h"
+#include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
 
@@ -156,11 +157,6 @@ class GymScene {
   }
 
  private:
-  static Object& Hidden(World& w, const std::string& name, Object* parent = nullptr) {
-    Object& o = w.Create(name, parent);
-    o.SetActive(false);
-    return o;
-  }
   static Object& Volume(World& w, const std::string& name, const char* tag, glm::vec3 at,
                         glm::vec3 size = glm::vec3(1)) {
     Object& o = w.Create(name);

@@ -8,6 +8,7 @@
 #include "customers/gym_scene.h"
 #include "customers/membership_controller.h"
 #include "platform/ui/button.h"
+#include "support/hidden_object.h"
 
 namespace ih::test {
 namespace {
@@ -69,12 +70,6 @@ class MemberShipControllerTest : public ::testing::Test {
   }
 
  private:
-  static Object& Hidden(World& w, const std::string& name, Object* parent = nullptr) {
-    Object& o = w.Create(name, parent);
-    o.SetActive(false);
-    return o;
-  }
-
   void BuildDesk(World& w) {
     GameManager& gm = *w.Find("GameManager")->Get<GameManager>();
     d.tutorialPanel = &Hidden(w, "TutorialPanel");

@@ -38,6 +38,7 @@
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/text.h"
 #include "stock/protenshop.h"
+#include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
 
@@ -130,12 +131,6 @@ class ProteinShopScene : public ::testing::Test {
   }
 
  private:
-  static Object& Hidden(World& w, const std::string& name, Object* parent = nullptr) {
-    Object& o = w.Create(name, parent);
-    o.SetActive(false);
-    return o;
-  }
-
   void BuildScene(World& w) {
     notCash = &Hidden(w, "NotCashPanel");
     buySuccess = &Hidden(w, "BuySuccessfull");

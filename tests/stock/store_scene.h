@@ -21,6 +21,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/text.h"
 #include "stock/shop_system.h"
+#include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
 
@@ -105,12 +106,6 @@ class StoreScene : public ::testing::Test {
   }
 
  private:
-  static Object& Hidden(World& w, const std::string& name, Object* parent = nullptr) {
-    Object& o = w.Create(name, parent);
-    o.SetActive(false);
-    return o;
-  }
-
   void BuildScene(World& w) {
     notCash = &Hidden(w, "NotCashPanel");
     noMoreSpace = &Hidden(w, "NoMoreSpace");
