@@ -24,6 +24,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
   // The script is checked before the store opens, so a mistyped script changes nothing saved.
   Script script;
   if (!LoadScriptReporting(line.script, script, err)) return kExitUnreadable;
+  ReportPassedOverDataVariables(line, err);
   std::string error;
   std::unique_ptr<GameSession> session = GameSession::Open(line.dataDir, SessionOptionsFor(line), error);
   if (!session || !session->Start(line.frameTime, error)) {

@@ -1,5 +1,9 @@
 #include "app/run_support.h"
 
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/settings/default_data_directory.h"
 #include "scenes/game_scenes.h"
 
 namespace ih {
@@ -14,6 +18,18 @@ SessionOptions SessionOptionsFor(const CommandLine& line) {
   options.simulatedDisk = !line.script.empty();
   if (line.locale) options.deviceLocales = {*line.locale};
   return options;
+}
+
+void ReportPassedOverDataVariables(const CommandLine& line, std::ostream& err) {
+  if (!line.dataDir.empty()) return;
+  const EnvironmentLookup environment = [](const char* name) { return std::getenv(name); };
+  const std::string passedOver = PassedOverDataVariables(environment);
+  if (passedOver.empty()) return;
+  std::istringstream lines(passedOver);
+  for (std::string text; std::getline(lines, text);) err << "ironhall: " << text << "\n";
+  const std::filesystem::path directory = DefaultDataDirectory(environment);
+  if (!directory.empty()) err << "ironhall: the game is saved in " << directory.string() << "\n";
+  err.flush();
 }
 
 bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std::ostream& err) {

@@ -19,6 +19,10 @@ namespace ih {
 
 SessionOptions SessionOptionsFor(const CommandLine& line);
 
+// When the command line names no data directory and the environment's variables for it are set
+// but passed over (relative paths), says so on err, and where the game is saved instead.
+void ReportPassedOverDataVariables(const CommandLine& line, std::ostream& err);
+
 // Reads and checks the whole script; on failure prints where and why, and returns false.
 bool LoadScriptReporting(const std::filesystem::path& file, Script& script, std::ostream& err);
 

@@ -119,6 +119,8 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
   // A script is checked whole before the store opens, as headless.
   Script script;
   if (!line.script.empty() && !LoadScriptReporting(line.script, script, err)) return kExitUnreadable;
+  // A screenshot without a data directory saves nothing, so where it would save is no news.
+  if (!TakesScreenshot(line)) ReportPassedOverDataVariables(line, err);
   std::string error;
   std::unique_ptr<GameSession> session = OpenSession(line, error);
   if (!session || !session->Start(line.frameTime, error)) return fail(error);

@@ -216,7 +216,8 @@ std::vector<Case> Cases() {
          return s.Headless({{"XDG_DATA_HOME", "relative/data"}});
        },
        kExitPassed,
-       {"script passed"},
+       {"XDG_DATA_HOME is not an absolute path (relative/data), so it is passed over",
+        "the game is saved in ", "home/.local/share/ironhall", "script passed"},
        [](const S& s) {
          EXPECT_EQ(SavedCash(s.HomeData()), 4321);
          EXPECT_FALSE(fs::exists(s.Root() / "cwd" / "relative"));

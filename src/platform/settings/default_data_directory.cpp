@@ -24,6 +24,16 @@ std::filesystem::path DefaultDataDirectory(const EnvironmentLookup& lookup) {
   return {};
 }
 
+std::string PassedOverDataVariables(const EnvironmentLookup& lookup) {
+  std::string lines;
+  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+    const char* value = lookup(name);
+    if (!value || *value == '\0' || std::filesystem::path(value).is_absolute()) continue;
+    lines += std::string(name) + " is not an absolute path (" + value + "), so it is passed over\n";
+  }
+  return lines;
+}
+
 std::filesystem::path DefaultDataDirectory() {
   return DefaultDataDirectory([](const char* name) { return std::getenv(name); });
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace ih {
 
@@ -16,5 +17,9 @@ std::filesystem::path DefaultDataDirectory(const EnvironmentLookup& lookup);
 
 // The same, from this process's environment.
 std::filesystem::path DefaultDataDirectory();
+
+// One line for each variable that is set but passed over for not being an absolute path, naming
+// it and its value, so a player who set it learns why the game saves elsewhere. Empty when none.
+std::string PassedOverDataVariables(const EnvironmentLookup& lookup);
 
 }  // namespace ih
