@@ -50,11 +50,15 @@ std::string BuyOne(int entry) {
   return lines;
 }
 
-// Sells the plan of level 1 to the next customer at the desk, as the player does.
+// Sells the plan of level 1 to the next customer at the desk, as the player does. Every 22nd
+// arrival at the desk puts the ad's loading overlay over the panel for a few seconds (with no ad
+// to show, as in the lives); the player waits for it to go, and so does the plan.
 std::string SellAtTheDesk(int customers) {
   std::string lines;
   for (int i = 0; i < customers; ++i)
-    lines += "until shown MemberShipPanel 120\npress PlanButton0\nexpect hidden MemberShipPanel\n";
+    lines +=
+        "until shown MemberShipPanel 120\nuntil hidden AdloadingOBJ 10\npress PlanButton0\n"
+        "expect hidden MemberShipPanel\n";
   return lines;
 }
 
@@ -82,10 +86,12 @@ std::vector<CampaignStep> MakePlan() {
                         "goto GarbagePlace" + n + "\nframes 3\npress TrushBtn\nwait 1.05\n"));
   }
   // The tenth item thrown into the dustbin fills a bag; the bag is counted nowhere in the store.
-  // The tutorial's next step covers the screen until it is closed.
+  // The tutorial's next step covers the screen until it is closed, so it is closed first: a life
+  // that began after some items were thrown has no bag (the bin's count is not saved either),
+  // and the windows must still be reachable then.
   plan.push_back(Step("carry the bag out", {},
-                      "expect shown TrashBag\n"
                       "press TutorialCloseBtn\nwait 1\n"
+                      "expect shown TrashBag\n"
                       "goto TrashBag\nframes 3\npress DustbinDeactiveBtn\nframes 1\npress PickUpBtn\n"
                       "goto TrushBin\nframes 3\npress TrushBinBtn\nframes 1\n"));
   for (int window = 0; window < 4; ++window) {
