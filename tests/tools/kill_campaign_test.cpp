@@ -200,11 +200,15 @@ TEST(CommitLog, ALineCutShortByAKillIsPassedOverAndTheNextLifesLinesStillRead) {
   EXPECT_EQ(reader.TornLines(), 1);
 
   ASSERT_TRUE(writer.Write({'S', 2, 0, {}, "throw garbage 3"}));
+  const std::string why = "carry the bag out: expect shown TrashBag: found hidden (a template)";
+  ASSERT_TRUE(writer.Write({'P', 2, 0, {}, why}));
   std::vector<LogRecord> second = reader.ReadNew();
   close(fd);
-  ASSERT_EQ(second.size(), 1u);
+  ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(second[0].life, 2);
   EXPECT_EQ(second[0].text, "throw garbage 3");
+  EXPECT_EQ(second[1].kind, 'P');
+  EXPECT_EQ(second[1].text, why);
 }
 
 }  // namespace

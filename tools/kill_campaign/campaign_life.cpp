@@ -19,6 +19,13 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
+// A log record is one line.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
 class Life {
  public:
   explicit Life(const LifeOptions& options) : options_(options), log_(options.logFd) {}
@@ -57,7 +64,14 @@ class Life {
         if (step.done && step.done(store)) continue;
         const RunResult result = runner.Run(step.script);
         if (result.exitCode == kExitUnreadable) Fail(step.name + ": " + result.message);
-        if (result.exitCode != kExitPassed) continue;
+        if (result.exitCode != kExitPassed) {
+          Note({'P',
+                options_.life,
+                0,
+                {},
+                step.name + ": " + OneLine(result.expectation + ": " + result.message)});
+          continue;
+        }
         const RunResult checked = runner.Run(step.checks);
         if (checked.exitCode != kExitPassed)
           Fail(step.name + ": once played, " + checked.expectation + ": " + checked.message);

@@ -24,6 +24,10 @@ bool ReadNumber(std::string_view word, Number& out) {
   return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
 
+bool HasText(char kind) {
+  return kind == 'S' || kind == 'P' || kind == 'E';
+}
+
 }  // namespace
 
 std::string FormatRecord(const LogRecord& record) {
@@ -31,7 +35,7 @@ std::string FormatRecord(const LogRecord& record) {
   if (record.kind != 'B') line += " " + std::to_string(record.life);
   if (record.kind == 'C') line += " " + std::to_string(record.frame);
   if (record.kind == 'B' || record.kind == 'O' || record.kind == 'C') line += " " + record.digest.Text();
-  if (record.kind == 'S' || record.kind == 'E') line += " " + record.text;
+  if (HasText(record.kind)) line += " " + record.text;
   return line + std::string(kLineEnd) + "\n";
 }
 
@@ -49,7 +53,7 @@ std::optional<LogRecord> ParseRecord(std::string_view line) {
     if (!digest) return std::nullopt;
     record.digest = *digest;
   }
-  if (record.kind == 'S' || record.kind == 'E') record.text = std::string(line);
+  if (HasText(record.kind)) record.text = std::string(line);
   return record;
 }
 

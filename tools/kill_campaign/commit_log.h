@@ -8,6 +8,7 @@
 //   C <life> <frame> <digest>  a frame is about to commit; the state once it has
 //   G <life>                   a new game was started
 //   S <life> <step>            a step of the scripted game was played through
+//   P <life> <step>: <why>     a step was passed over: its lines failed, here is the first
 //   E <life> <message>         the life cannot go on (a failure of the campaign)
 //
 // Every line ends with " |", so a line cut short by the kill is known and skipped.

@@ -142,6 +142,9 @@ class Campaign {
         case 'S':
           ++figures_.stepsPlayed[record.text];
           break;
+        case 'P':
+          CountPassedOver(record.text);
+          break;
         case 'E':
           fine = Failed(kill, record.text);
           break;
@@ -168,6 +171,13 @@ class Campaign {
     verified_ = found.digest;
     chain_.Opened(found.digest);
     return true;
+  }
+
+  // "step: why"; a step's name holds no ": ".
+  void CountPassedOver(const std::string& text) {
+    const std::size_t colon = text.find(": ");
+    auto& [times, firstReason] = figures_.stepsPassedOver[text.substr(0, colon)];
+    if (times++ == 0 && colon != std::string::npos) firstReason = text.substr(colon + 2);
   }
 
   bool Failed(int kill, const std::string& why) {
@@ -212,6 +222,9 @@ void PrintFigures(const CampaignOptions& options, const CampaignFigures& figures
       << "; log lines cut short by a kill: " << figures.tornLines << "\n"
       << "  steps played through:";
   for (const auto& [step, times] : figures.stepsPlayed) out << " " << step << " " << times << ";";
+  out << "\n  steps passed over (their lines failed), with the first reason:";
+  for (const auto& [step, passedOver] : figures.stepsPassedOver)
+    out << "\n    " << step << " " << passedOver.first << " (" << passedOver.second << ")";
   out << "\n";
 }
 

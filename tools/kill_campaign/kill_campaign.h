@@ -37,6 +37,8 @@ struct CampaignFigures {
   int gamesStarted = 0;
   int tornLines = 0;
   std::map<std::string, int> stepsPlayed;
+  // For each step passed over: how often, and the first reason given.
+  std::map<std::string, std::pair<int, std::string>> stepsPassedOver;
 };
 
 // Prints a line per failure and the figures at the end; returns the figures.
