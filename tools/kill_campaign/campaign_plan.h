@@ -6,12 +6,15 @@
 //
 // A step whose lines fail (an expect does not hold, a button is not there) is passed over: the
 // game may no longer offer it after a restart, as the gym naming is offered only right after the
-// gate is bought. The campaign checks what is saved, not that every step is reached. What a step
+// gate is bought; the campaign's figures list each step passed over with the first line that
+// failed. The campaign checks what is saved, not that every step is reached. What a step
 // leaves that is not saved (a repaired machine's health) is checked by its `checks`, which run
 // once the step's lines have passed and must then hold: a failure there ends the life.
 //
 // To play more of the game, append steps in campaign_plan.cpp, and add what must hold for the
-// state they save to campaign_invariants.cpp.
+// state they save to campaign_invariants.cpp. A step must still play after a restart forgets
+// what is not saved (a panel left open, a trash bag, a machine's wear): the plan's tests reopen
+// one life's saved game after several steps and play on.
 
 #include <functional>
 #include <string>
