@@ -1,6 +1,5 @@
 #include "app/run_support.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "platform/settings/default_data_directory.h"
@@ -22,12 +21,11 @@ SessionOptions SessionOptionsFor(const CommandLine& line) {
 
 void ReportPassedOverDataVariables(const CommandLine& line, std::ostream& err) {
   if (!line.dataDir.empty()) return;
-  const EnvironmentLookup environment = [](const char* name) { return std::getenv(name); };
-  const std::string passedOver = PassedOverDataVariables(environment);
+  const std::string passedOver = PassedOverDataVariables();
   if (passedOver.empty()) return;
   std::istringstream lines(passedOver);
   for (std::string text; std::getline(lines, text);) err << "ironhall: " << text << "\n";
-  const std::filesystem::path directory = DefaultDataDirectory(environment);
+  const std::filesystem::path directory = DefaultDataDirectory();
   if (!directory.empty()) err << "ironhall: the game is saved in " << directory.string() << "\n";
   err.flush();
 }

@@ -19,13 +19,6 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-// A log record is one line.
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  return text;
-}
-
 class Life {
  public:
   explicit Life(const LifeOptions& options) : options_(options), log_(options.logFd) {}
@@ -65,11 +58,7 @@ class Life {
         const RunResult result = runner.Run(step.script);
         if (result.exitCode == kExitUnreadable) Fail(step.name + ": " + result.message);
         if (result.exitCode != kExitPassed) {
-          Note({'P',
-                options_.life,
-                0,
-                {},
-                step.name + ": " + OneLine(result.expectation + ": " + result.message)});
+          Note({'P', options_.life, 0, {}, step.name + ": " + result.expectation + ": " + result.message});
           continue;
         }
         const RunResult checked = runner.Run(step.checks);
@@ -95,10 +84,7 @@ class Life {
   }
 
   [[noreturn]] void Fail(const std::string& why) {
-    std::string line = why;
-    for (char& c : line)
-      if (c == '\n') c = ' ';
-    log_.Write({'E', options_.life, 0, {}, line});
+    log_.Write({'E', options_.life, 0, {}, why});
     _exit(kLifeFailed);
   }
 

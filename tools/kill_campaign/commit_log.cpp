@@ -24,6 +24,13 @@ bool ReadNumber(std::string_view word, Number& out) {
   return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
 
+// A record is one line, whatever the message it carries.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
 bool HasText(char kind) {
   return kind == 'S' || kind == 'P' || kind == 'E';
 }
@@ -35,7 +42,7 @@ std::string FormatRecord(const LogRecord& record) {
   if (record.kind != 'B') line += " " + std::to_string(record.life);
   if (record.kind == 'C') line += " " + std::to_string(record.frame);
   if (record.kind == 'B' || record.kind == 'O' || record.kind == 'C') line += " " + record.digest.Text();
-  if (HasText(record.kind)) line += " " + record.text;
+  if (HasText(record.kind)) line += " " + OneLine(record.text);
   return line + std::string(kLineEnd) + "\n";
 }
 

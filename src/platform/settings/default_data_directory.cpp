@@ -5,6 +5,10 @@
 namespace ih {
 namespace {
 
+const char* ProcessEnvironment(const char* name) {
+  return std::getenv(name);
+}
+
 std::filesystem::path AbsoluteVariable(const EnvironmentLookup& lookup, const char* name) {
   const char* value = lookup(name);
   if (!value || *value == '\0') return {};
@@ -35,7 +39,11 @@ std::string PassedOverDataVariables(const EnvironmentLookup& lookup) {
 }
 
 std::filesystem::path DefaultDataDirectory() {
-  return DefaultDataDirectory([](const char* name) { return std::getenv(name); });
+  return DefaultDataDirectory(ProcessEnvironment);
+}
+
+std::string PassedOverDataVariables() {
+  return PassedOverDataVariables(ProcessEnvironment);
 }
 
 }  // namespace ih

@@ -22,4 +22,7 @@ std::filesystem::path DefaultDataDirectory();
 // it and its value, so a player who set it learns why the game saves elsewhere. Empty when none.
 std::string PassedOverDataVariables(const EnvironmentLookup& lookup);
 
+// The same, from this process's environment.
+std::string PassedOverDataVariables();
+
 }  // namespace ih
