@@ -29,14 +29,16 @@ target_link_options(ironhall_web PRIVATE
   # SDL's audio for the browser calls these helpers of the toolchain's own library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_library_funcs.json
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','ccall']"
-  "-sEXPORTED_FUNCTIONS=['_main','_ih_web_text_input','_ih_web_import_checked']"
+  "-sEXPORTED_FUNCTIONS=['_main']"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
   "SHELL:--preload-file ${IH_FONT_DIR}/DejaVuSans.ttf@${IH_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${IH_FONT_DIR}/DejaVuSans-Bold.ttf@${IH_FONT_DIR}/DejaVuSans-Bold.ttf")
 # The page around the game: the HTML, its script, the web app's manifest, icons and worker.
 file(GLOB IH_WEB_PAGE CONFIGURE_DEPENDS web/*)
-add_custom_command(TARGET ironhall_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${IH_WEB_PAGE} ${IH_WEB_SITE}/)
+add_custom_target(ironhall_web_page
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${IH_WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${IH_WEB_PAGE} ${IH_WEB_SITE}/)
+add_dependencies(ironhall_web ironhall_web_page)
 
 # The headless game: the real file system of the machine it runs on, exits with the game's code.
 add_executable(ironhall_headless_web src/app/main.cpp src/app/app_main.cpp src/app/web_no_window.cpp)

@@ -15,7 +15,7 @@ const types = {
   '.svg': 'image/svg+xml',
 };
 
-createServer((request, response) => {
+const server = createServer((request, response) => {
   let path;
   try {
     path = decodeURIComponent(new URL(request.url, 'http://local').pathname);
@@ -44,6 +44,7 @@ createServer((request, response) => {
   });
   if (request.method === 'HEAD') response.end();
   else createReadStream(file).pipe(response);
-}).listen(Number(port), host, () => {
-  console.log(`serving ${site} on http://${host}:${port}/`);
+});
+server.listen(Number(port), host, () => {
+  console.log(`serving ${site} on http://${host}:${server.address().port}/`);
 });

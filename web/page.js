@@ -75,7 +75,7 @@
   }
   // One copy into the browser's storage at a time; writes made meanwhile go in the next one.
   function sync() {
-    if (syncing || !dirty) return;
+    if (syncing || !dirty || page.state !== 'playing') return;
     syncing = true;
     dirty = false;
     FS.syncfs(false, (error) => {

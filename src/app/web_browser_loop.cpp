@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "app/exit_codes.h"
+#include "app/number_text.h"
 #include "desktop/desktop_app.h"
+#include "desktop/ui/screen_layout.h"
 #include "platform/settings/forwarding_settings_store.h"
 #include "platform/settings/sqlite_settings_store.h"
 
@@ -151,4 +153,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_import_checked(const char* fr
   std::unique_ptr<ih::SqliteSettingsStore> offered = ih::SqliteSettingsStore::Open(from, reason);
   if (offered && !offered->LoadWarnings().empty()) reason = offered->LoadWarnings().front();
   return reason.c_str();
+}
+
+// ---- What the page's tests read -------------------------------------------------------------
+
+// Where a UI object is drawn now, in the page's CSS pixels, as "x y width height"; empty when it
+// is not shown. The browser test taps buttons by this, as a player's thumb finds them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_find(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (!ih::playing) return answer.c_str();
+  const ih::Object* object = ih::playing->session->GetWorld().Find(name);
+  if (!object || !object->ActiveInScene()) return answer.c_str();
+  const ih::desktop::ScreenRect rect = ih::desktop::LayoutRect(*object, ih::playing->app->UiGeometryNow());
+  const float ratio = float(emscripten_get_device_pixel_ratio());
+  for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y})
+    answer += (answer.empty() ? "" : " ") + ih::FormatFloat(value / ratio);
+  return answer.c_str();
+}
+
+// The scene being played, and a saved value as text ("" when the store has none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_scene() {
+  static std::string answer;
+  answer = ih::playing ? ih::playing->session->GetWorld().SceneName() : std::string();
+  return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_setting(const char* key) {
+  static std::string answer;
+  answer.clear();
+  const ih::PageSyncedStore* store = ih::Store();
+  const ih::SettingValue* value = store ? store->Sqlite().Values().Find(key) : nullptr;
+  if (value)
+    answer = std::visit(
+        [](const auto& v) -> std::string {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int>) return std::to_string(v);
+          else if constexpr (std::is_same_v<T, float>) return ih::FormatFloat(v);
+          else return v;
+        },
+        *value);
+  return answer.c_str();
 }

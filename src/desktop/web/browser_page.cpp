@@ -54,11 +54,9 @@ float DevicePixelRatio() {
 }
 
 void ShowKeyboard(bool shown) {
-  EM_ASM(
-      {
-        if (Module.ihShowKeyboard) Module.ihShowKeyboard($0 != = 0);
-      },
-      shown ? 1 : 0);
+  // clang-format off
+  EM_ASM({ if (Module.ihShowKeyboard) Module.ihShowKeyboard($0 != 0); }, shown ? 1 : 0);
+  // clang-format on
 }
 
 }  // namespace ih::desktop::web
