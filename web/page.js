@@ -78,13 +78,18 @@
     if (syncing || !dirty || page.state !== 'playing') return;
     syncing = true;
     dirty = false;
-    FS.syncfs(false, (error) => {
+    const done = (error) => {
       syncing = false;
       page.syncs++;
       if (error) storageRefused(String(error.message || error.name || error));
       else storageKept();
       if (dirty && document.visibilityState === 'hidden') sync();
-    });
+    };
+    try {
+      FS.syncfs(false, done);
+    } catch (error) {  // a browser that forbids IndexedDB outright throws
+      done(error);
+    }
   }
   function syncNow() {
     dirty = true;
@@ -220,10 +225,15 @@
         FS.mount(IDBFS, {}, SAVE_ROOT);
         addRunDependency('saved-game');
         // The saved game is read before the store opens.
-        FS.syncfs(true, (error) => {
+        const loaded = (error) => {
           if (error) storageRefused(String(error.message || error.name || error));
           removeRunDependency('saved-game');
-        });
+        };
+        try {
+          FS.syncfs(true, loaded);
+        } catch (error) {  // a browser that forbids IndexedDB outright throws
+          loaded(error);
+        }
       }],
       onRuntimeInitialized: () => {
         FS.mkdirTree(GAME_DIR);

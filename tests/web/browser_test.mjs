@@ -228,6 +228,8 @@ try {
     await page.waitForFunction(() => Module.ccall('ih_web_setting', 'string', ['string'], ['GymName']) === 'Força Gym',
       { polling: 100 });
     await waitShown(page, 'JoyStick');
+    await frames(page, 30);
+    await page.screenshot({ path: join(shots, 'gym-joystick.png') });
   });
 
   const cash = await setting(page, 'cash');
@@ -259,6 +261,20 @@ try {
   browser = null;
 
   browser = await openBrowser(fresh);
+  const refusing = await browser.createBrowserContext();
+  const privateTab = await refusing.newPage();
+  await step('a browser that refuses storage gets the game\'s "not being saved" notice', privateTab, async () => {
+    privateTab.setDefaultTimeout(LONG);
+    await privateTab.setViewport(PHONE);
+    await privateTab.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('storage is off', 'SecurityError'); } });
+    });
+    await privateTab.goto(url, { waitUntil: 'load' });
+    await waitPlaying(privateTab);
+    await waitScene(privateTab, 'MainMenu');
+    await waitShown(privateTab, 'SaveNotice');
+  });
+  await refusing.close();
   const other = await openGame(browser, url);
   await step('a damaged file offered for import is refused and the game kept', other, async () => {
     await waitPlaying(other);
