@@ -186,6 +186,19 @@ try {
     if (colours(Buffer.from(shot)) < 20) throw new Error('the menu is drawn in too few colours');
   });
 
+  await step('a phone held upright is asked to turn, and the picture follows the rotation', page, async () => {
+    const turnShown = (shown) => (getComputedStyle(document.getElementById('turn')).display !== 'none') === shown;
+    const canvasIs = (w, h) => { const c = document.getElementById('canvas'); return c.width === w && c.height === h; };
+    await page.setViewport({ ...PHONE, width: 360, height: 800, isLandscape: false });
+    await page.waitForFunction(turnShown, { polling: 50 }, true);
+    await page.setViewport({ ...PHONE, width: 915, height: 412 });
+    await page.waitForFunction(turnShown, { polling: 50 }, false);
+    await page.waitForFunction(canvasIs, { polling: 50 }, 1830, 824);
+    await page.setViewport(PHONE);
+    await page.waitForFunction(canvasIs, { polling: 50 }, 1600, 720);
+    await waitShown(page, 'NewGameBtn');
+  });
+
   await step('a tap on New game starts the game', page, async () => {
     await tap(page, 'NewGameBtn');
     await waitScene(page, 'GamePlay');
