@@ -266,6 +266,19 @@ try {
     if (await setting(page, 'GymName') !== 'Força Gym') throw new Error('the name is ' + await setting(page, 'GymName'));
   });
 
+  await step('the installed web app starts offline from its own copy', page, async () => {
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const cache = await caches.open('ironhall-game');
+      return Boolean(registration && registration.active) && Boolean(await cache.match('ironhall.wasm'));
+    }, { polling: 250 });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await waitPlaying(page);
+    await waitScene(page, 'MainMenu');
+    await page.setOfflineMode(false);
+  });
+
   await step('the saved game exports to a file', page, async () => {
     exported = Buffer.from(await page.evaluate(() => Array.from(window.ironhall.exportSave())));
     if (exported.subarray(0, 15).toString() !== 'SQLite format 3') throw new Error('the export is no store file');
