@@ -29,10 +29,13 @@ compare_one() {
   # The data directory's path is the only thing the two runs may print differently.
   sed -i "s#$work/$name\.\(native\|web\)#DATA#g" "$work/$name.native.out" "$work/$name.web.out"
   if ! cmp -s "$work/$name.native.out" "$work/$name.web.out"; then
-    local line
-    line="$(diff <(cat -n "$work/$name.native.out") <(cat -n "$work/$name.web.out") | grep -m2 '^[<>]')"
-    echo "DIFFERS $name: first differing line (< native, > web):"
-    echo "$line"
+    # One line per scenario, so the sorted report keeps each one whole.
+    local first native_line web_line
+    first="$(cmp "$work/$name.native.out" "$work/$name.web.out" 2>/dev/null | sed -n 's/.* line \([0-9]*\).*/\1/p')"
+    first="${first:-1}"
+    native_line="$(sed -n "${first}p" "$work/$name.native.out")"
+    web_line="$(sed -n "${first}p" "$work/$name.web.out")"
+    echo "DIFFERS $name: line $first is \"$native_line\" natively and \"$web_line\" as wasm"
     return 1
   fi
   if ! cmp -s "$work/$name.native.code" "$work/$name.web.code"; then
