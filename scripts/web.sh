@@ -86,7 +86,10 @@ add_source_entry() {
 
 # The npm packages of the browser test, exactly as the lock file has them.
 install_npm() {
-  (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+  local dir="$root/tests/web"
+  # npm keeps its own copy of the lock it installed from; an older lock is installed already.
+  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 source_version() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'; }

@@ -209,6 +209,10 @@
   });
 
   // ---- The game ----
+  let frameStart = 0;
+  let lastFrameEnd = 0;
+  page.frameMs = [];
+  page.frameGapMs = [];
   function start() {
     if (!document.createElement('canvas').getContext('webgl2')) {
       say(words.noWebGl);
@@ -246,8 +250,21 @@
       ihStoreCommitted: () => { dirty = true; },
       ihShowKeyboard: showKeyboard,
       ihStopped: (why) => { page.state = 'stopped'; say(words.stopped + why); },
-      preMainLoop: () => { handOverTyping(); },
-      postMainLoop: () => { page.frames = (page.frames || 0) + 1; sync(); },
+      preMainLoop: () => {
+        frameStart = performance.now();
+        handOverTyping();
+      },
+      postMainLoop: () => {
+        const now = performance.now();
+        page.frames = (page.frames || 0) + 1;
+        if (page.frames === 1) page.firstFrameMs = now;
+        // The last frames' own time and the time between them, for tests/web/figures.mjs.
+        page.frameMs.push(now - frameStart);
+        page.frameGapMs.push(now - lastFrameEnd);
+        lastFrameEnd = now;
+        if (page.frameMs.length > 600) { page.frameMs.shift(); page.frameGapMs.shift(); }
+        sync();
+      },
     };
     // The browser keeps this site's storage under pressure, and Safari past seven days unvisited.
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
+#include <sstream>
 #include <variant>
 
 #include "app/exit_codes.h"
 #include "app/number_text.h"
+#include "app/run_support.h"
 #include "desktop/desktop_app.h"
 #include "desktop/ui/screen_layout.h"
 #include "platform/settings/forwarding_settings_store.h"
@@ -188,10 +190,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_setting(const char* key) {
     answer = std::visit(
         [](const auto& v) -> std::string {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int>) return std::to_string(v);
-          else if constexpr (std::is_same_v<T, float>) return ih::FormatFloat(v);
-          else return v;
+          if constexpr (std::is_same_v<T, int>)
+            return std::to_string(v);
+          else if constexpr (std::is_same_v<T, float>)
+            return ih::FormatFloat(v);
+          else
+            return v;
         },
         *value);
   return answer.c_str();
+}
+
+// Plays a script file against the game now on screen, as the headless runner does, before the
+// frames go on; how the measurements of tests/web/figures.mjs reach a given gym. Returns the
+// headless run's exit code.
+extern "C" EMSCRIPTEN_KEEPALIVE int ih_web_play_script(const char* path) {
+  if (!ih::playing) return ih::kExitUnreadable;
+  ih::Script script;
+  std::ostringstream quiet;
+  if (!ih::LoadScriptReporting(path, script, quiet)) return ih::kExitUnreadable;
+  return ih::ScriptRunner(*ih::playing->session, quiet, 1.0f / 60.0f).Run(script).exitCode;
 }
