@@ -140,14 +140,22 @@
   });
   for (const type of ['keyup', 'keypress'])
     keyboard.addEventListener(type, (event) => event.stopPropagation());
+  // The game sees a key down in one frame and up in the next, so a key waits two frames for
+  // the one before it; text waits behind keys, to keep the order typed.
+  let keyFrames = 0;
   function handOverTyping() {
+    if (keyFrames > 0) {
+      keyFrames--;
+      return;
+    }
     while (typed.length) {
       const next = typed.shift();
       if (next.text !== undefined) {
         Module.ccall('ih_web_text_input', null, ['string'], [next.text]);
       } else {
         Module.ccall('ih_web_key', null, ['number'], [next.key]);
-        return;  // the game reads a key once a frame
+        keyFrames = 2;
+        return;
       }
     }
   }

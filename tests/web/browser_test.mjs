@@ -232,9 +232,14 @@ try {
     await waitShown(page, 'NamePanel');
     await tap(page, 'GymNameField');
     await page.waitForFunction(() => document.activeElement === document.getElementById('keyboard'), { polling: 50 });
-    await page.keyboard.type('Força Gym');
+    await page.keyboard.type('Força Gymxx');
+    await page.keyboard.press('Backspace');  // a phone's keyboard deletes in the text element
+    await page.keyboard.press('Backspace');
     await frames(page, 10);
     await page.screenshot({ path: join(shots, 'naming.png') });
+    // Enter (the keyboard's Done) ends the editing, and the keyboard goes away.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.activeElement !== document.getElementById('keyboard'), { polling: 50 });
     await tap(page, 'updateButton');
     await tap(page, 'LogoButton');
     await tap(page, 'LogoSaveBtn');

@@ -76,8 +76,10 @@ function peakMemory(browser) {
   return kinds;
 }
 
+process.on('exit', (code) => note('exit ' + code));
 const { server, url } = await serve();
-const out = [];
+const out = { push: (line) => console.log(line) };
+const note = (text) => console.error(new Date().toISOString().slice(11, 19), text);
 try {
   // Download size.
   let total = 0;
@@ -90,6 +92,7 @@ try {
   out.push(`size everything gzipped: ${(total / 1e6).toFixed(2)} MB`);
 
   // Navigation to the menu's first frame, five fresh profiles.
+  note('first frames');
   const starts = [];
   for (let i = 0; i < 5; i++) {
     const { browser, page } = await open(url, 1280, 720);
@@ -101,6 +104,7 @@ try {
   // Frame time of each gym at each size.
   for (const [gym, script] of [['first_hour', FIRST_HOUR], ['full_gym', FULL_GYM]]) {
     for (const [width, height] of [[1280, 720], [2400, 1080]]) {
+      note(`${gym} at ${width}x${height}`);
       const { browser, page } = await open(url, width, height);
       const code = await page.evaluate((text) => {
         FS.writeFile('/tmp/figures.ihs', text);
@@ -121,6 +125,7 @@ try {
 }
 
 // The native window on llvmpipe, off screen, in the same run.
+note('native benchmark');
 try {
   const native = execFileSync(bench, ['--benchmark_filter=BM_DesktopMenuFirstFrame|BM_DesktopGameSceneFrame',
     '--benchmark_format=console'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
@@ -129,4 +134,3 @@ try {
 } catch (error) {
   out.push('native benchmark did not run: ' + error.message);
 }
-console.log(out.join('\n'));

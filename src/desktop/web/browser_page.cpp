@@ -13,13 +13,14 @@ namespace {
 // ImGui reads whether a key is down once a frame, so a key pressed for the page is let go of
 // only in the next frame.
 SDL_Keycode heldKey = SDLK_UNKNOWN;
+bool heldAFrame = false;
 
 void SendKey(SDL_Keycode key, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
-  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.keysym.scancode = key == SDLK_RETURN ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
   SDL_PushEvent(&event);
 }
 
@@ -39,7 +40,12 @@ void FitWindowToCanvas(SDL_Window* window) {
 
 void BeginFrame(SDL_Window* window) {
   FitWindowToCanvas(window);
-  if (heldKey != SDLK_UNKNOWN) SendKey(heldKey, false);
+  if (heldKey == SDLK_UNKNOWN) return;
+  if (!heldAFrame) {
+    heldAFrame = true;  // pressed since the last frame: this frame sees it down
+    return;
+  }
+  SendKey(heldKey, false);
   heldKey = SDLK_UNKNOWN;
 }
 
@@ -47,6 +53,7 @@ void PressKey(SDL_Keycode key) {
   if (heldKey != SDLK_UNKNOWN) SendKey(heldKey, false);
   SendKey(key, true);
   heldKey = key;
+  heldAFrame = false;
 }
 
 float DevicePixelRatio() {
