@@ -271,6 +271,13 @@ try {
     if (await setting(page, 'GymName') !== 'Força Gym') throw new Error('the name is ' + await setting(page, 'GymName'));
   });
 
+  await step('the back gesture leaves the game playing', page, async () => {
+    await page.goBack({ timeout: 10000 }).catch(() => {});  // a history step within the page
+    await frames(page, 10);
+    if (await page.evaluate(() => window.ironhall.state) !== 'playing') throw new Error('the game stopped');
+    if (await call(page, 'ih_web_scene') !== 'GamePlay') throw new Error('the game left its scene');
+  });
+
   await step('the installed web app starts offline from its own copy', page, async () => {
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
