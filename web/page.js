@@ -91,6 +91,8 @@
       done(error);
     }
   }
+  // Whether something written is not yet in the browser's storage (for the browser test).
+  page.savePending = () => dirty || syncing;
   function syncNow() {
     dirty = true;
     sync();

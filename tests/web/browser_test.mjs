@@ -250,7 +250,7 @@ try {
     await page.screenshot({ path: join(shots, 'gym-joystick.png') });
   });
 
-  const cash = await setting(page, 'cash');
+  let cash;
   await step('a second tab on the same game is refused', page, async () => {
     const second = await openGame(browser, url);
     await second.waitForFunction(() => window.ironhall && window.ironhall.state === 'refused', { polling: 100 });
@@ -260,8 +260,11 @@ try {
   });
 
   await step('a reload and Continue bring back the cash and the gym name', page, async () => {
-    await page.waitForFunction(() => window.ironhall.syncs > 0 && !window.ironhall.lastSyncError, { polling: 100 });
+    // Everything written so far is in the browser's storage before the page goes.
     await frames(page, 5);
+    await page.waitForFunction(() => window.ironhall.syncs > 0 && !window.ironhall.savePending() &&
+      !window.ironhall.lastSyncError, { polling: 50 });
+    cash = await setting(page, 'cash');
     await page.reload({ waitUntil: 'load' });
     await waitPlaying(page);
     await waitScene(page, 'MainMenu');
@@ -292,6 +295,7 @@ try {
   });
 
   await step('the saved game exports to a file', page, async () => {
+    cash = await setting(page, 'cash');
     exported = Buffer.from(await page.evaluate(() => Array.from(window.ironhall.exportSave())));
     if (exported.subarray(0, 15).toString() !== 'SQLite format 3') throw new Error('the export is no store file');
   });
