@@ -2,11 +2,11 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <sstream>
 #include <variant>
 
 #include "app/exit_codes.h"
-#include "app/number_text.h"
 #include "app/run_support.h"
 #include "desktop/desktop_app.h"
 #include "desktop/ui/screen_layout.h"
@@ -16,6 +16,13 @@
 namespace ih {
 
 namespace {
+
+// A number for the page's tests: they read it back with parseFloat.
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", double(value));
+  return text;
+}
 
 // Why the browser keeps nothing of this page, as the page found out (empty while it keeps it).
 std::string storageProblem;
@@ -170,7 +177,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_find(const char* name) {
   const ih::desktop::ScreenRect rect = ih::desktop::LayoutRect(*object, ih::playing->app->UiGeometryNow());
   const float ratio = float(emscripten_get_device_pixel_ratio());
   for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y})
-    answer += (answer.empty() ? "" : " ") + ih::FormatFloat(value / ratio);
+    answer += (answer.empty() ? "" : " ") + ih::Number(value / ratio);
   return answer.c_str();
 }
 
@@ -193,7 +200,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_setting(const char* key) {
           if constexpr (std::is_same_v<T, int>)
             return std::to_string(v);
           else if constexpr (std::is_same_v<T, float>)
-            return ih::FormatFloat(v);
+            return ih::Number(v);
           else
             return v;
         },
