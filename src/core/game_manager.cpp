@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/game_play_reward.h"
 #include "core/core_keys.h"
+#include "core/wallet.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
 #include "platform/core/saturating.h"
@@ -60,8 +61,7 @@ void GameManager::ContinueGame() {
   // rather than the cash vanishing silently.
   if (store.HasKey(keys::Cash) && store.GetInt(keys::Cash, 0) == 0 && store.GetInt(keys::Cash, 1) == 1)
     GetWorld().GetLog().Line("cash in the store is not a whole number; the game goes on with 0");
-  YourCash = store.GetInt(keys::Cash, 0);
-  CashUpdate(YourCash);
+  wallet::Set(*this, store.GetInt(keys::Cash, 0));
   if (GetWorld().Settings()->GetInt(keys::UnlockProtenShop, 0) == 1) Hide(shopObject);
 }
 

@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
+#include "core/wallet.h"
 #include "customers/customer_manager.h"
 #include "decoration/gym_name.h"
 #include "platform/core/saturating.h"
@@ -39,19 +40,10 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
   Show(gm.uiPanel.TutorialPanel);
 }
 
-void TakeCash(GameManager& gm, int amount) {
-  gm.YourCash = SaturatingAdd(gm.YourCash, -amount);
-  gm.CashUpdate(gm.YourCash);
-}
-
 void BuyGate(GameManager& gm) {
-  if (gm.YourCash <= kGatePrice) {
-    // The gate says nothing of its own about missing cash; the shop's panel says it well.
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
+  // The gate says nothing of its own about missing cash; the shop's panel says it well.
+  if (!wallet::SpendHolding(gm, kGatePrice, kGatePrice + 1, CashKind::Expansion)) return;
   SettingsStore& store = *gm.GetWorld().Settings();
-  TakeCash(gm, kGatePrice);
   // The purchase point is the gate's child, so it goes with it and offers no second purchase.
   Hide(gm.BuildGate);
   Hide(gm.JoyStick);
@@ -70,11 +62,7 @@ void BuyProteinShop(GameManager& gm) {
     ShowTutorialMessage(gm, kShopLevelTerm);
     return;
   }
-  if (gm.YourCash < kShopCashNeeded) {
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
-  TakeCash(gm, kShopPrice);
+  if (!wallet::SpendHolding(gm, kShopPrice, kShopCashNeeded, CashKind::Expansion)) return;
   Hide(gm.uiButton.BuyBtn);
   Hide(gm.shopObject);
   Show(gm.BlackImage);

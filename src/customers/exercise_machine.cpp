@@ -1,6 +1,7 @@
 // Index: creation and start; workout start; turned away; the workout; wear; completion;
 // effects; repair run; fields.
 #include "customers/exercise_machine.h"
+#include "core/wallet.h"
 
 #include <string>
 
@@ -107,10 +108,7 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   }
   exerciseComplete();
   Play(TurnAwaySound);
-  if (gm) {
-    gm->YourCash -= kTurnAwayCharge;
-    gm->CashUpdate(gm->YourCash);
-  }
+  if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
 }
 
 // ---- The workout -----------------------------------------------------------------------------

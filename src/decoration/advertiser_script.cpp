@@ -1,5 +1,6 @@
 // Index: the start step (restoring rentals); the rental (advertiseSave, the fill); fields.
 #include "decoration/advertiser_script.h"
+#include "core/wallet.h"
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
@@ -39,12 +40,7 @@ void AdvertiserScript::advertiseSave() {
   // The button is off while the view flies; a rent is only ever for a billboard in full view.
   if (flight_.running) return;
   GameManager& gm = *GameManager::GM;
-  if (gm.YourCash < Price) {
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
-  gm.YourCash -= Price;
-  gm.CashUpdate(gm.YourCash);
+  if (!wallet::Spend(gm, Price, CashKind::Billboard)) return;
   // The rent goes to the billboard in view when it is paid, and is saved at once: stepping on
   // during the fill, or leaving the scene before it ends, never loses what was paid for.
   index = counter;

@@ -1,6 +1,7 @@
 // Index: creation and start steps (with the prices the page shows); restoring frames and floor;
 // the paint, floor and frame purchases; fields.
 #include "decoration/paint_inventery.h"
+#include "core/wallet.h"
 
 #include <algorithm>
 #include <string>
@@ -93,13 +94,7 @@ void PaintInventery::ShowFloor(int index) {
 
 // Takes the price, or shows that the cash does not reach it and takes nothing.
 bool PaintInventery::Pay(int price) {
-  if (GM->YourCash < price) {
-    Show(GM->uiPanel.NotCashPanel);
-    return false;
-  }
-  GM->YourCash -= price;
-  GM->CashUpdate(GM->YourCash);
-  return true;
+  return wallet::Spend(*GM, price, CashKind::Decoration);
 }
 
 void PaintInventery::PaintBtn(int index) {
