@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player_hold.h"
 #include "core/ui_button.h"
 #include "core/ui_panel.h"
 #include "platform/core/object.h"
@@ -112,7 +113,7 @@ class GameManager : public ComponentOf<GameManager> {
   // dropped lands on the far side of it.
   glm::vec3 ReleasePoint(float radius);
   // Whether the game is paused: the pause panel is up and the game's time held.
-  bool Paused() const { return pausedState_.paused; }
+  bool Paused() const { return paused_; }
   // The loading overlay. Anything that earns the player an interstitial on a count (the
   // reception desk's every 22nd arrival, the protein shop's every 17th press) calls
   // loadadNotification(): the overlay shows for 1.5 s of game time, then one interstitial is
@@ -142,12 +143,10 @@ class GameManager : public ComponentOf<GameManager> {
 
   // What pausing hid, so that resuming gives back only that: a pause during the gym naming or
   // a wipe keeps the player and the stick as that left them.
-  struct PausedState {
-    bool paused = false;
-    bool playerShown = true;
-    bool joystickShown = true;
-  };
-  PausedState pausedState_;
+  bool paused_ = false;
+  PlayerHold pauseHold_;
+  // The stick, from the gate's purchase until its panel is closed.
+  PlayerHold gatePanelHold_;
   void RequestOverlayAd();
   bool PlayerHeldElsewhere() const;
 

@@ -36,11 +36,10 @@ void GameManager::UIBtn(int index) {
 void GameManager::Pause() {
   // The pause button stays on the pause panel's layer; pressing it again must not take the
   // hidden player for the state to give back.
-  if (pausedState_.paused) return;
-  pausedState_ = {true, FPSPlayer && FPSPlayer->ActiveSelf(), JoyStick && JoyStick->ActiveSelf()};
+  if (paused_) return;
+  paused_ = true;
   Show(uiPanel.PausedPanel);
-  Hide(JoyStick);
-  Hide(FPSPlayer);
+  pauseHold_.Take(*this, hold::kJoyStick | hold::kPlayer);
   Show(LoadingCam);
   Adloading();
   GetWorld().GetTime().SetTimeScale(0.0f);
@@ -48,12 +47,15 @@ void GameManager::Pause() {
 
 void GameManager::Resume() {
   // Without a pause to undo, resuming shows the player and the stick, as it always has.
-  const PausedState was = pausedState_.paused ? pausedState_ : PausedState{};
-  pausedState_ = {};
-  SetShown(FPSPlayer, was.playerShown);
+  if (paused_) {
+    pauseHold_.GiveBack(*this);
+  } else {
+    Show(FPSPlayer);
+    Show(JoyStick);
+  }
+  paused_ = false;
   Hide(LoadingCam);
   Hide(uiPanel.PausedPanel);
-  SetShown(JoyStick, was.joystickShown);
   GetWorld().GetTime().SetTimeScale(1.0f);
 }
 
@@ -98,9 +100,8 @@ void GameManager::ComputerMenuBtn(int index) {
   }
   if (const Ref<Object>* page = PageAt(uiPanel.ComputerMenuPanels, index)) Show(*page);
   if (index != kBillboardEntry) return;
-  Hide(FPSPlayer);
   Hide(uiPanel.ComputerOnScreen);
-  Hide(JoyStick);
+  // The view holds the player and the stick until its back button gives them back.
   if (auto* billboards = Camer.Get()) billboards->OpenView();
 }
 

@@ -40,13 +40,13 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
   Show(gm.uiPanel.TutorialPanel);
 }
 
-void BuyGate(GameManager& gm) {
+void BuyGate(GameManager& gm, PlayerHold& panelHold) {
   // The gate says nothing of its own about missing cash; the shop's panel says it well.
   if (!wallet::SpendHolding(gm, kGatePrice, kGatePrice + 1, CashKind::Expansion)) return;
   SettingsStore& store = *gm.GetWorld().Settings();
   // The purchase point is the gate's child, so it goes with it and offers no second purchase.
   Hide(gm.BuildGate);
-  Hide(gm.JoyStick);
+  panelHold.Take(gm, hold::kJoyStick);
   Hide(gm.uiButton.BuyBtn);
   store.SetInt(keys::FirstInstal, 1);
   Show(gm.BlackImage);
@@ -112,7 +112,7 @@ void GameManager::BuyBuilding() {
   if (!identity) return;
   const std::string_view name = identity->ObjectName;
   if (name == names::Gate) {
-    BuyGate(*this);
+    BuyGate(*this, gatePanelHold_);
   } else if (name == names::Shop) {
     BuyProteinShop(*this);
   }
@@ -120,7 +120,8 @@ void GameManager::BuyBuilding() {
 
 void GameManager::BuildingPanelOff() {
   Hide(buildingPanel);
-  // The naming gives the joystick back when it ends.
+  // The stick goes from the gate's panel to the naming, which gives it back when it ends.
+  gatePanelHold_.GiveBack(*this);
   gymName->NamePanelActive();
 }
 

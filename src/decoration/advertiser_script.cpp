@@ -45,9 +45,7 @@ void AdvertiserScript::advertiseSave() {
   // during the fill, or leaving the scene before it ends, never loses what was paid for.
   index = counter;
   GetWorld().Settings()->SetInt(keys::Banner(index), 1);
-  targetValue = 0.0f;
-  Isslider = true;
-  Show(&gm.slider->GetObject());
+  Fill().Start(gm.slider);
   AdvertiseBtn->interactable = false;
 }
 
@@ -58,13 +56,8 @@ void AdvertiserScript::OnFrame() {
 
 void AdvertiserScript::PlaceBanner() {
   GameManager& gm = *GameManager::GM;
-  if (targetValue < 1.0f) {
-    targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-    gm.slider->SetFill(targetValue);
-    return;
-  }
-  Hide(&gm.slider->GetObject());
-  Isslider = false;
+  if (Fill().Advance(gm.slider, Speed, GetWorld().GetTime().SmoothDeltaTime())) return;
+  Fill().Stop(gm.slider);
   EnableRent();
   const auto rented = static_cast<std::size_t>(index);
   if (rented < Lock.size()) Lock[rented] = 1;

@@ -115,18 +115,15 @@ void PaintInventery::Groundtexture(int index) {
   isGrounded = true;
   GetWorld().GetLog().Line("working......");
   GroundIndex = index;
-  targetValue = 0.0f;
-  Isslider = true;
+  Fill().Start(GM->slider);
   // The floor is saved as soon as it is paid for: a scene left during the fill comes back with
   // the floor bought, so no cash goes for nothing. The fill only shows it being laid.
   SettingsStore& store = *GetWorld().Settings();
   store.SetInt(keys::Gtexture, GroundIndex);
   store.SetInt(keys::Gcounter, 1);
-  Show(&GM->slider->GetObject());
   Show(Camera);
   Hide(GM->uiPanel.ComputerOnScreen);
-  Hide(GM->JoyStick);
-  Hide(GM->FPSPlayer);
+  floorHold_.Take(*GM, hold::kJoyStick | hold::kPlayer);
   GM->Progress(kFloorPoints);
 }
 
