@@ -3,13 +3,18 @@
 // buttons, what the player carries, and the general buttons of the game screen.
 //
 // Index of the operations and the files that hold them:
-//   game_manager.cpp           creation and start steps, cash, points and level
-//   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
-//   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
-//   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
-//   game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
-//                              the overlay timer, ResetAds, Adloading, LoadAdmob
-//   game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
+//   core/game_manager.cpp           creation and start steps, cash, points and level, fields
+//   core/game_manager_buttons.cpp   UIBtn, ShopPanelBtn
+//   core/game_manager_carry.cpp     PlaceShopItem, ReleasePoint
+//   core/game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
+//                                   the overlay timer, ResetAds, Adloading, LoadAdmob
+// The operations that reach into the subsystems are defined in the rank above them, src/play/,
+// and only that rank and the ones above it call them:
+//   play/game_manager_computer.cpp  computerOnBtn, ComputerMenuBtn
+//   play/game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff, OfferPurchase, PriceAt
+//   play/game_manager_carry.cpp     PickUp, DropObject, GarbageRemoveButton
+//   play/game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
+//   play/game_manager_links.cpp     the fields that name components of the subsystems
 
 #include <string>
 #include <vector>
@@ -126,12 +131,26 @@ class GameManager : public ComponentOf<GameManager> {
 
   void Fields(FieldVisitor& v) override;
 
+  // What the game manager does with components of the subsystems. Core cannot see their types,
+  // so the rank above the subsystems supplies these steps (play/game_manager_links.h) when the
+  // game's component types are registered. Fields() visits the fields that name those components
+  // in their places through `visit`; a new game sets the equipment store's customer interval
+  // through `setCustomerInterval`.
+  enum class LinkedField { rewardedAdObj, gymName, InventeryStore, Camer, shopItem };
+  struct Links {
+    void (*visit)(GameManager& gm, FieldVisitor& v, LinkedField field) = nullptr;
+    void (*setCustomerInterval)(GameManager& gm, float seconds) = nullptr;
+  };
+  static void Link(const Links& links);
+
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
  private:
+  static Links& Linked();
+  void VisitLinked(FieldVisitor& v, LinkedField field);
   void StartNewGame();
   void ContinueGame();
   void ShowProgress();

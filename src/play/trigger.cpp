@@ -1,6 +1,6 @@
 // Index: conditions; start; stay handler (interactables, garbage, walls, machines);
 // exit handler; hiding the player; lights and targets.
-#include "core/trigger.h"
+#include "play/trigger.h"
 
 #include <algorithm>
 #include <string_view>
