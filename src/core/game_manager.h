@@ -102,6 +102,11 @@ class GameManager : public ComponentOf<GameManager> {
   // Standing at a purchase point: it becomes the one the buy button buys, and the button says
   // what it costs.
   void OfferPurchase(Object& point);
+  // The other targets the context buttons act on, as the proximity sensor's offers find them.
+  void OfferPickUp(Object& object) { PickUpObject = &object; }
+  void StandAtComputer(int index) { computerIndex = index; }
+  void StandNextTo(Object* customerOrMachine) { CustomerObject = customerOrMachine; }
+  void OfferRepair(Object& machine) { MachineObjects = &machine; }
   // What the purchase point sells for; 0 for a point that sells nothing.
   static int PriceAt(const Object& point);
   void PickUp();

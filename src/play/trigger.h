@@ -1,9 +1,9 @@
 #pragma once
 // The player's proximity sensor. While something overlaps the player's trigger volume, physics
-// reports it here at every step; from the other object's tag, its Identifier and the state of
-// the game manager and of the cleaning tools, the sensor shows the context button that fits,
-// remembers what that button acts on and switches the object's highlight. When the overlap ends
-// it hides that button again.
+// reports it here at every step. The subsystems declare what is offered at their objects
+// (core/interaction.h); the sensor tries those offers in a fixed order by the other object's
+// tag and Identifier name, and the first that matches shows its context button and remembers
+// what that button acts on. When the overlap ends the same offer takes its button down again.
 //
 // The buttons and targets the sensor sets are rebuilt from the overlaps at every physics step,
 // so a button hidden by an operation comes back at the next step while its conditions still
@@ -15,20 +15,23 @@
 
 #include <vector>
 
+#include "core/interaction.h"
 #include "platform/core/object.h"
 
 namespace ih {
 
 class GameManager;
-class Identifier;
-class Garbage;
 
-class trigger : public ComponentOf<trigger> {
+class trigger : public ComponentOf<trigger>, public SensorView {
  public:
   static constexpr const char* kTypeName = "trigger";
   Ref<GameManager> _UIManger;
 
   void Fields(FieldVisitor& v) override;
+
+  void Light(Object& object, bool on) override;
+  void Outline(Object& object, bool on) override;
+  bool KeepsTarget(const Object* current, const Object& candidate) const override;
 
  protected:
   void OnStart() override;
@@ -37,23 +40,7 @@ class trigger : public ComponentOf<trigger> {
   void OnDisable() override;
 
  private:
-  // Standing next to something, by the other object's tag.
-  void StayAtInteractable(GameManager& gm, Object& other, const Identifier& identity);
-  void StayAtGarbage(GameManager& gm, Object& other, const Garbage& garbage);
-  void StayAtWall(GameManager& gm, Object& other);
-  void StayAtMachine(GameManager& gm, Object& other);
-  // Walking away from it.
-  void LeaveInteractable(GameManager& gm, Object& other, const Identifier& identity);
-  void LeaveGarbage(GameManager& gm, const Garbage& garbage);
-  void LeaveWall(GameManager& gm, Object& other);
-
-  // Lighting up what is in reach, remembered so that hiding the player can switch it off.
-  void Light(Object& object, bool on);
-  void OutlineWall(Object& object, bool on);
-  // Whether `current` should stay the target over `candidate`: still in reach and nearer.
-  bool KeepsTarget(const Object* current, const Object& candidate) const;
-
-  std::vector<Ref<Object>> lit_;
+  std::vector<Ref<Object>> lit_;  // what is lit, so that hiding the player can put it out
 };
 
 }  // namespace ih
