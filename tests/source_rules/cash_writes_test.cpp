@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "source_rules/rule_case.h"
 #include "source_rules/source_text.h"
 
 namespace ih::source_rules {
@@ -46,14 +47,7 @@ class CashWrites : public ::testing::TestWithParam<CashCase> {};
 
 TEST_P(CashWrites, FindTheWriteOrNone) {
   const CashCase& c = GetParam();
-  const std::vector<Finding> found = FindCashWrites({MakeSourceFile(c.path, c.text)});
-  if (std::string(c.expected).empty()) {
-    EXPECT_TRUE(found.empty()) << DescribeAll(found);
-    return;
-  }
-  ASSERT_EQ(found.size(), 1u) << DescribeAll(found);
-  EXPECT_NE(found[0].what.find(c.expected), std::string::npos) << Describe(found[0]);
-  EXPECT_EQ(found[0].path, c.path);
+  ExpectOneFindingOrNone(FindCashWrites({MakeSourceFile(c.path, c.text)}), c.expected, c.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CashWrites, ::testing::ValuesIn(kCashCases),

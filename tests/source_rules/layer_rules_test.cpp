@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "source_rules/rule_case.h"
 #include "source_rules/source_text.h"
 
 namespace ih::source_rules {
@@ -89,14 +90,7 @@ class LayerRules : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerRules, FindTheBreachOrNone) {
   const LayerCase& c = GetParam();
-  const std::vector<Finding> found = FindLayerViolations({MakeSourceFile(c.path, c.text)});
-  if (std::string(c.expected).empty()) {
-    EXPECT_TRUE(found.empty()) << DescribeAll(found);
-    return;
-  }
-  ASSERT_EQ(found.size(), 1u) << DescribeAll(found);
-  EXPECT_NE(found[0].what.find(c.expected), std::string::npos) << Describe(found[0]);
-  EXPECT_EQ(found[0].path, c.path);
+  ExpectOneFindingOrNone(FindLayerViolations({MakeSourceFile(c.path, c.text)}), c.expected, c.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerRules, ::testing::ValuesIn(kLayerCases),
