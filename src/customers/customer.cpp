@@ -12,7 +12,7 @@
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 

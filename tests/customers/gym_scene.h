@@ -36,7 +36,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"

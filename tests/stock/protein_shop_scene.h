@@ -37,7 +37,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -169,10 +169,10 @@ class ProteinShopScene : public ::testing::Test {
     shop = &w.Create("ProteinShop").Add<Protenshop>();
     for (int p = 0; p < kProducts; ++p) {
       const std::string n = std::to_string(p);
-      ProtenItem item;
+      ProteinItem item;
       item.ItemName = "Product " + n;
       item.DummyObject = &Hidden(w, "Preview" + n);
-      for (int u = 0; u < ProtenItem::kShelfUnits; ++u)
+      for (int u = 0; u < ProteinItem::kShelfUnits; ++u)
         item.PlaceItemPositions.emplace_back(&Hidden(w, "Unit" + n + "_" + std::to_string(u)));
       item.Price = BoxPriceOf(p);
       item.SellPrice = SellPriceOf(p);
