@@ -51,7 +51,7 @@ const KeyCase kKeyCases[] = {
      "SetFloat is given the key \"CustomerSpwnTimer\""},
     {"AKeyNotInAnyHeaderStillALiteral", "stock/shop_system.cpp", "store.HasKey(\"Quantity1\");\n",
      "HasKey is given the key \"Quantity1\" as a literal; use its name from the subsystem's *_keys.h"},
-    {"AKeyLiteralInTheApp", "app/stored_value.cpp", "store.GetString(\"GymName\");\n", "GetString"},
+    {"AKeyLiteralInTheApp", "app/script/stored_value.cpp", "store.GetString(\"GymName\");\n", "GetString"},
     {"AKeyLiteralInTheEngineLayer", "platform/i18n/localization.cpp", "store_.SetString(\"Language\", n);\n",
      "SetString"},
     {"AnIndexedKeyBuiltBeforeTheCall", "cleanliness/garbage_manager.cpp",
@@ -76,8 +76,8 @@ const KeyCase kKeyCases[] = {
      "static constexpr const char* kTypeName = \"Level\";\n", ""},
     {"AKeyInAComment", "core/game_manager.cpp", "// \"cash\" is written at every change; GetInt(\"cash\")\n",
      ""},
-    {"AScriptCommandNamedLikeAKey", "app/script_commands.cpp", "CommandRule{\"cash\", CommandKind::Cash};\n",
-     ""},
+    {"AScriptCommandNamedLikeAKey", "app/script/script_commands.cpp",
+     "CommandRule{\"cash\", CommandKind::Cash};\n", ""},
     {"AnotherStoresGetString", "platform/i18n/translation_loader.cpp", "GetString(json, 3);\n", ""},
 };
 
