@@ -38,6 +38,7 @@
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/text.h"
 #include "stock/protein_shop.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -227,9 +228,7 @@ class ProteinShopScene : public ::testing::Test {
     collider.isTrigger = true;
     collider.radius = 0.4f;
     character.Add<Customer>();
-    character.Add<PathMover>().speed = 4.0f;
-    character.Add<NavigationAgent>();
-    character.Add<Animator>().states = {"idle", "walik"};
+    test::AddCustomerWalk(character).speed = 4.0f;
     spawner->Customer = {&character};
     proteinRoute = &Route(w, "protenPath", {{-20, 0, -10}, {-10, 0, -10}, {0, 0, -10}});
     memberRoute = &Route(w, "MemberRoute", {{-10, 0, -20}, {-10, 0, -10}, {-10, 0, 0}});
