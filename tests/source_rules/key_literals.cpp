@@ -2,7 +2,6 @@
 #include "source_rules/key_literals.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <map>
 #include <regex>
 #include <string>
@@ -65,11 +64,10 @@ std::vector<Definition> Definitions(const std::vector<SourceFile>& files) {
 
 // Each text of one kind with the header that defines it first.
 std::map<std::string, std::string> TextsOf(const std::vector<Definition>& definitions,
-                                           std::initializer_list<std::string_view> kinds) {
+                                           std::string_view kind) {
   std::map<std::string, std::string> texts;
   for (const Definition& d : definitions)
-    if (std::find(kinds.begin(), kinds.end(), d.kind) != kinds.end())
-      texts.emplace(d.literal->text, d.file->path);
+    if (d.kind == kind) texts.emplace(d.literal->text, d.file->path);
   return texts;
 }
 
@@ -167,9 +165,9 @@ void CheckTags(const SourceFile& file, std::vector<Finding>& found) {
 
 std::vector<Finding> FindKeyLiterals(const std::vector<SourceFile>& files) {
   const std::vector<Definition> definitions = Definitions(files);
-  const std::map<std::string, std::string> keyTexts = TextsOf(definitions, {"settings key"});
-  const std::map<std::string, std::string> tagTexts = TextsOf(definitions, {"tag"});
-  const std::map<std::string, std::string> nameTexts = TextsOf(definitions, {"object name"});
+  const std::map<std::string, std::string> keyTexts = TextsOf(definitions, "settings key");
+  const std::map<std::string, std::string> tagTexts = TextsOf(definitions, "tag");
+  const std::map<std::string, std::string> nameTexts = TextsOf(definitions, "object name");
   std::vector<Finding> found;
   CheckDefinedOnce(definitions, found);
   for (const SourceFile& file : files) {
