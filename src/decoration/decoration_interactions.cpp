@@ -2,7 +2,7 @@
 
 #include "core/core_keys.h"
 #include "core/game_manager.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 
 namespace ih {
 

@@ -13,7 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/object_effects.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 

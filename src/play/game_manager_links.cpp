@@ -3,7 +3,7 @@
 #include "ads/game_play_reward.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {

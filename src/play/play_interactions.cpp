@@ -4,7 +4,7 @@
 #include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 

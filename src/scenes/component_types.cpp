@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
-#include "core/ui_manger.h"
+#include "core/ui_manager.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -18,7 +18,7 @@
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_banner.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "decoration/wallcolor_change.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
@@ -42,7 +42,7 @@
 #include "play/game_manager_links.h"
 #include "play/objective.h"
 #include "play/trigger.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "platform/settings/memory_settings_store.h"
 
 namespace ih::app_test {

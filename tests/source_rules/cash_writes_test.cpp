@@ -28,15 +28,15 @@ struct CashCase {
 
 const CashCase kCashCases[] = {
     {"AnAddition", "customers/membership_controller.cpp", "gm.YourCash += price;\n", "writes YourCash (+=)"},
-    {"ASubtraction", "stock/protenshop_orders.cpp", "gm->YourCash -= item->Price;\n", "(-=)"},
-    {"AnAssignment", "app/script_actions.cpp", "manager->YourCash = cash;\n", "(=)"},
+    {"ASubtraction", "stock/protein_shop_orders.cpp", "gm->YourCash -= item->Price;\n", "(-=)"},
+    {"AnAssignment", "app/script/script_actions.cpp", "manager->YourCash = cash;\n", "(=)"},
     {"AnAssignmentWithoutSpaces", "ads/game_play_reward.cpp", "game->YourCash=AddReward(1);\n", "(=)"},
     {"AnIncrementAfter", "stock/shop_system.cpp", "gm.YourCash++;\n", "(++)"},
     {"AnIncrementBefore", "stock/shop_system.cpp", "--gm.YourCash;\n", "(--)"},
     {"AShift", "stock/shop_system.cpp", "gm.YourCash <<= 1;\n", "(<<=)"},
     {"TheWalletItself", "core/wallet.cpp", "gm.YourCash = SaturatingAdd(before, change);\n", ""},
     {"AComparison", "stock/shop_system_panel.cpp", "if (gm->YourCash == price || gm.YourCash <= 3) {}\n", ""},
-    {"ARead", "app/script_expect.cpp", "const int value = manager->YourCash;\nCashUpdate(YourCash);\n", ""},
+    {"ARead", "app/script/script_expect.cpp", "const int value = manager->YourCash;\nCashUpdate(YourCash);\n", ""},
     {"TheDeclaration", "core/game_manager.h", "  int YourCash = 0;\n", ""},
     {"TheSceneBinding", "core/game_manager.cpp", "v.Visit(\"YourCash\", YourCash);\n", ""},
     {"ALongerName", "core/game_manager.cpp", "YourCashShown = 3;\nint myYourCash = 1;\n", ""},

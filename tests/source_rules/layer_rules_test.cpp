@@ -53,7 +53,7 @@ const LayerCase kLayerCases[] = {
      "includes \"stock/shop_system.h\" of the game's subsystems, a layer above the game's core"},
     {"CoreIncludingPlay", "core/wallet.cpp", "#include \"play/trigger.h\"\n",
      "of the play across the subsystems (src/play/), a layer above the game's core"},
-    {"ASubsystemIncludingPlay", "stock/protenshop_orders.cpp", "#include \"play/objective.h\"\n",
+    {"ASubsystemIncludingPlay", "stock/protein_shop_orders.cpp", "#include \"play/objective.h\"\n",
      "of the play across the subsystems (src/play/), a layer above the game's subsystems"},
     {"PlayIncludingTheScenes", "play/trigger.cpp", "#include \"scenes/game_scenes.h\"\n",
      "of the scenes (src/scenes/), a layer above the play across the subsystems (src/play/)"},
@@ -73,7 +73,7 @@ const LayerCase kLayerCases[] = {
      "#include \"cleanliness/garbage_manager.h\"\n#include \"stock/shop_system.h\"\n", ""},
     {"ASubsystemIncludingCore", "decoration/gym_name.cpp", "#include \"core/game_manager.h\"\n", ""},
     {"PlayIncludingTheSubsystemsAndCore", "play/trigger.cpp",
-     "#include \"cleanliness/garbage.h\"\n#include \"decoration/paint_inventery.h\"\n#include "
+     "#include \"cleanliness/garbage.h\"\n#include \"decoration/paint_inventory.h\"\n#include "
      "\"core/identifier.h\"\n",
      ""},
     {"TheScenesIncludingPlay", "scenes/component_types.cpp", "#include \"play/trigger.h\"\n", ""},
