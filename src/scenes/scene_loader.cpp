@@ -1,14 +1,12 @@
 // Index: reading files; making objects; binding references and clicks.
 #include "scenes/scene_loader.h"
 
-#include <fstream>
 #include <map>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_check.h"
-#include "platform/core/file_problem.h"
+#include "platform/core/json_file.h"
 #include "scenes/asset_check.h"
 #include "scenes/json_field_reader.h"
 #include "scenes/scene_templates.h"
@@ -45,28 +43,7 @@ struct BuildState {
 };
 
 bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) {
-  // Only a plain file is opened: a named pipe would hold the game at the open until something
-  // wrote to it.
-  std::error_code notPlain;
-  if (!std::filesystem::is_regular_file(path, notPlain)) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  std::ifstream in(path);
-  if (!in) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  try {
-    out = json::parse(in);
-  } catch (const json::exception& e) {
-    error = path.string() + ": not valid JSON: " + e.what();
-    return false;
-  } catch (const std::ios_base::failure&) {
-    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
+  if (!ReadJsonFile(path, out, error)) return false;
   if (!out.is_object()) {
     error = path.string() + ": expected an object with \"objects\"";
     return false;

@@ -17,6 +17,7 @@
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_loader.h"
+#include "support/deep_json.h"
 #include "support/probe.h"
 
 namespace ih::test {
@@ -75,6 +76,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithFieldsReferencesAndClickBindings) {
 }
 
 TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
+  const std::string deepChildren = R"({"objects": [)" + DeepChildren(10000) + "]}";
+  const std::string deepArray = R"({"objects": [{"name": "A", "position": )" + DeepArray(1000000) + "}]}";
   struct Case {
     const char* data;
     const char* expected;
@@ -99,6 +102,9 @@ TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
        "GameManager.YourCash: expected a 32-bit integer"},
       {R"({"objects": [{"nmae": "A"}]})", "an object needs a \"name\""},
       {R"({"objects": [)", "not valid JSON"},
+      {deepChildren.c_str(), "nests deeper than 64 levels"},
+      {deepArray.c_str(), "nests deeper than 64 levels"},
+      {R"({"objects": [{"name": "A", "tag": "x", "tag": "y"}]})", "gives the key \"tag\" twice"},
   };
   for (const Case& c : cases) {
     World fresh;
