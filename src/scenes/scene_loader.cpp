@@ -1,6 +1,7 @@
 // Index: reading files; making objects; binding references and clicks.
 #include "scenes/scene_loader.h"
 
+#include <cmath>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,21 @@ bool ReadVec3(const json& node, const char* key, glm::vec3& out) {
     out[static_cast<int>(i)] = j[i].get<float>();
   }
   return true;
+}
+
+// Far past any gym (a few tens of metres across, objects a few metres high, the largest scaled
+// sixty times): beyond these an object is placed where nothing can see it, or drawn so large
+// that it vanishes, and no message says why.
+constexpr float kFarthestPosition = 10000.0f;
+constexpr float kLargestScale = 1000.0f;
+
+bool Within(const glm::vec3& v, float bound) {
+  return std::abs(v.x) <= bound && std::abs(v.y) <= bound && std::abs(v.z) <= bound;
+}
+
+std::string OutOfRange(const char* key, float bound) {
+  return std::string("\"") + key + "\" must be from " + std::to_string(int(-bound)) + " to " +
+         std::to_string(int(bound)) + " on each axis";
 }
 
 bool ReadFlag(const json& node, const char* key, bool& out) {
@@ -132,6 +148,9 @@ bool MakeObject(BuildState& state, const json& node, Object* parent, const std::
   if (!ReadVec3(node, "position", position) || !ReadVec3(node, "rotation", rotation) ||
       !ReadVec3(node, "scale", scale))
     return state.Fail(place, "\"position\", \"rotation\" and \"scale\" are [x, y, z]");
+  if (!Within(position, kFarthestPosition))
+    return state.Fail(place, OutOfRange("position", kFarthestPosition));
+  if (!Within(scale, kLargestScale)) return state.Fail(place, OutOfRange("scale", kLargestScale));
   Object& object = isTemplate ? state.world.MakeTemplate(name) : state.world.Create(name, parent);
   if (isTemplate && parent) object.SetParent(parent, false);
   if (node.contains("tag")) {
