@@ -52,7 +52,8 @@ class Protenshop : public ComponentOf<Protenshop> {
   static constexpr float kCashPictureTime = 1.0f;
   // Presses of sell or decline between two ad notices, the notice press not counted.
   static constexpr int kPressesPerAd = 16;
-  // A stored number of waiting boxes above this is taken for damage, not for orders.
+  // At a start, at most this many boxes of one product are put at the delivery point; the rest
+  // of the boxes paid for come one at a time as boxes are placed.
   static constexpr int kMostRestoredBoxes = 24;
 
   std::vector<Ref<Button>> button;
@@ -105,6 +106,7 @@ class Protenshop : public ComponentOf<Protenshop> {
   void ShowStock(int product);
   void DeliverBox(int product);
   void RestoreBoxes();
+  void DeliverOwedBox(int product);
   void PointAtWaitingBox();
   void CountDelivered(int product, int change);
   void LetCustomerGo();
