@@ -36,8 +36,7 @@ struct ProtenItem {
   std::vector<Ref<Object>> PlaceItemPositions;  // the units on the shelf; the first Quanity shown
   int Quanity = 0;                              // units on the shelf, saved as "Quantity" + index
   int Price = 0;                                // of one box of 8 units
-  int SellPrice = 0;                            // cash for one unit sold
-  int point = 0;                                // points for one unit sold
+  int SellPrice = 0;                            // cash for one unit sold; a sale gives no points
   std::string BoxMaterial;                      // how a box of this product looks
 
   void Fields(FieldVisitor& v);

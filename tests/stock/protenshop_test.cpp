@@ -297,7 +297,7 @@ TEST_F(ProteinShopTest, TheCustomerButtonWithNobodyWaitingDoesNothing) {
   EXPECT_EQ(shop->counter, 0) << "no customer, no press counted";
 }
 
-TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndPoints) {
+TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndNoPoints) {
   for (int p = 0; p < kProducts; ++p) store.SetInt("Quantity" + std::to_string(p), 5);
   Start();
   Seconds(1.05f);
@@ -309,7 +309,7 @@ TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndPoints) {
   shop->TakeItButton();
   EXPECT_EQ(gm->YourCash, 1000 + SellPriceOf(wish));
   EXPECT_EQ(store.GetInt("cash", 0), 1000 + SellPriceOf(wish));
-  EXPECT_EQ(gm->Point, points + PointsOf(wish));
+  EXPECT_EQ(gm->Point, points) << "a sale gives cash only";
   EXPECT_EQ(store.GetInt("Quantity" + std::to_string(wish), -1), 4);
   EXPECT_EQ(shop->QuanityText[static_cast<std::size_t>(wish)]->text, "4");
   EXPECT_EQ(UnitsShown(wish), 4);
