@@ -433,7 +433,7 @@ std::vector<Case> Cases() {
          return launch;
        },
        kExitUnreadable,
-       {"/dev/zero: cannot be read ("},
+       {"/dev/zero: cannot be read (it is a device, not a file)"},
        nullptr},
       {"a script that is a named pipe: refused, never waited on",
        [](S& s) {

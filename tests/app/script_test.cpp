@@ -189,7 +189,7 @@ TEST(ScriptLoad, ReadsOnlyAPlainFileOfAScriptsSize) {
   ASSERT_EQ(::mkfifo((dir / "pipe.ihs").c_str(), 0644), 0);
   { std::ofstream(dir / "huge.ihs") << std::string(kLargestScript + 1, '#'); }
   const std::pair<std::filesystem::path, const char*> cases[] = {
-      {"/dev/zero", "/dev/zero: cannot be read ("},
+      {"/dev/zero", "/dev/zero: cannot be read (it is a device, not a file)"},
       {dir / "pipe.ihs", "pipe.ihs: cannot be read (it is a named pipe, not a file)"},
       {dir / "huge.ihs", "huge.ihs: cannot be read (it is larger than the 4194304 bytes"},
   };

@@ -93,8 +93,6 @@ class BoundedBuilder {
   std::string problem_;
 };
 
-}  // namespace
-
 bool ParseJsonText(std::string_view text, const std::string& name, json& out, std::string& error) {
   BoundedBuilder builder;
   if (!json::sax_parse(text, &builder)) {
@@ -104,6 +102,8 @@ bool ParseJsonText(std::string_view text, const std::string& name, json& out, st
   out = std::move(builder.Root());
   return true;
 }
+
+}  // namespace
 
 bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& error) {
   std::string text;

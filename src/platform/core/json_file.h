@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +20,5 @@ inline constexpr std::uintmax_t kLargestJsonFile = 16u * 1024u * 1024u;
 // On failure `error` begins with the path: "cannot be read (...)", "not valid JSON: ...",
 // "nests deeper than ..." or "gives the key ... twice".
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
-
-// The same checks over text already in memory; `name` begins the message.
-bool ParseJsonText(std::string_view text, const std::string& name, nlohmann::json& out, std::string& error);
 
 }  // namespace ih
