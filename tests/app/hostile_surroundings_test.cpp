@@ -192,6 +192,14 @@ void ReplaceWithPipe(const fs::path& file) {
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
 }
 
+// A child that draws off screen loads Mesa's software GL, whose blocks LeakSanitizer (in a
+// sanitizer build) reports at exit as leaks; they are the GL stack's, not the game's, and these
+// cases are about the files the game writes.
+Launch DrawingOffScreen(Launch launch) {
+  launch.env["ASAN_OPTIONS"] = "detect_leaks=0";
+  return launch;
+}
+
 // ---- The cases ------------------------------------------------------------------------------------
 
 struct Case {
@@ -467,7 +475,7 @@ std::vector<Case> Cases() {
          Launch launch = s.Headless({});
          launch.args = {"--screenshot", "/dev/full", "--frames", "1",          "--width",
                         "320",          "--height",  "180",      "--offscreen"};
-         return launch;
+         return DrawingOffScreen(launch);
        },
        kExitUnreadable,
        {"cannot write /dev/full: it is not a plain file"},
@@ -482,7 +490,7 @@ std::vector<Case> Cases() {
                         "--height",     "180",
                         "--offscreen"};
          launch.fileSizeLimit = 4096;
-         return launch;
+         return DrawingOffScreen(launch);
        },
        kExitUnreadable,
        {"cannot write ", "shot.png: File too large"},
