@@ -1,6 +1,6 @@
-#include "app/script.h"
+#include "app/script/script.h"
 
-#include "app/script_lexer.h"
+#include "app/script/script_lexer.h"
 #include "platform/core/bounded_file.h"
 
 namespace ih {
