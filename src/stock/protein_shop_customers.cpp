@@ -88,7 +88,6 @@ void Protenshop::TakeItButton() {
   }
   LetCustomerGo();
   wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
-  gm->Progress(item->point);
   Show(gm->CashImage);
   item->Quanity -= 1;
   if (static_cast<std::size_t>(productIndex) < QuanityText.size())
