@@ -25,9 +25,7 @@ void PaintInventery::PaintBtn() {
     Show(Warring);
     return;
   }
-  Isslider = true;
-  targetValue = 0.0f;
-  Show(&GM->slider->GetObject());
+  Fill().Start(GM->slider);
 }
 
 // ---- The fill --------------------------------------------------------------------------------
@@ -43,16 +41,14 @@ void PaintInventery::OnFrame() {
 
 // One step of a running fill; false once it is full, on the frame after it got there.
 bool PaintInventery::AdvanceFill() {
-  if (targetValue >= 1.0f) return false;
-  targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-  GM->slider->SetFill(targetValue);
-  return true;
+  return Fill().Advance(GM->slider, Speed, GetWorld().GetTime().SmoothDeltaTime());
 }
 
 void PaintInventery::EndFill() {
-  Hide(&GM->slider->GetObject());
-  Isslider = false;
-  Show(GM->JoyStick);
+  Fill().Stop(GM->slider);
+  // A wall's fill took nothing; the floor's gives the stick back now and the player once the
+  // new floor has been seen.
+  floorHold_.GiveBack(*GM, hold::kJoyStick);
 }
 
 void PaintInventery::ChangePaint() {
@@ -74,7 +70,7 @@ void PaintInventery::GroundTexture() {
 
 void PaintInventery::ComputerScreenOn() {
   Show(GM->uiPanel.ComputerOnScreen);
-  Show(GM->FPSPlayer);
+  floorHold_.GiveBack(*GM, hold::kPlayer);
   Hide(GM->uiButton.Computerbtn);
   Hide(Camera);
 }
