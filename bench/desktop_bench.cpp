@@ -29,7 +29,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "desktop/desktop_app.h"
-#include "desktop/render/gl_api.h"
+#include "desktop/render/gl/gl_api.h"
 #include "full_gym.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/render/camera.h"

@@ -8,7 +8,7 @@
 #include "desktop/gl_window.h"
 #include "desktop/imgui_layer.h"
 #include "desktop/input/input_mapper.h"
-#include "desktop/render/gl_api.h"
+#include "desktop/render/gl/gl_api.h"
 #include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/screen_sprite.h"

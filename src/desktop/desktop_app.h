@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "desktop/render/render_stats.h"
+#include "desktop/render/frame/render_stats.h"
 #include "desktop/screenshot.h"
 #include "desktop/ui/screen_layout.h"
 #include "platform/ads/simulated_ad_network.h"

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "desktop/input/pointer_router.h"
-#include "desktop/render/render_stats.h"
+#include "desktop/render/frame/render_stats.h"
 
 namespace ih::desktop {
 

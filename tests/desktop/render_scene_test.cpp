@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "desktop/offscreen_gl.h"
-#include "desktop/render/camera_view.h"
-#include "desktop/render/gl_api.h"
-#include "desktop/render/scene_lighting.h"
+#include "desktop/render/frame/camera_view.h"
+#include "desktop/render/frame/scene_lighting.h"
+#include "desktop/render/gl/gl_api.h"
 #include "desktop/render/scene_renderer.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/world.h"

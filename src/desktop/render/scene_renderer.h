@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/render/render_stats.h"
+#include "desktop/render/frame/render_stats.h"
 #include "platform/core/world.h"
 
 namespace ih::desktop {
