@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "desktop/render/frame/render_stats.h"
 #include "platform/core/world.h"
 
@@ -23,8 +25,11 @@ class SceneRenderer {
 
   // `glesContext`: the context is OpenGL ES 3.0 (phones, browsers) rather than desktop 3.3 core.
   bool Init(bool glesContext, std::string& error);
-  // Renders into the current framebuffer of this size in pixels.
-  void Render(World& world, int width, int height);
+  // Renders into the current framebuffer of this size in pixels. Below a `scale` of 1 the scene
+  // is drawn at that fraction of the width and height off screen and scaled up; the sign's
+  // letters are drawn after, at the framebuffer's own pixels. `dim` (colour, and how far towards
+  // it) dims everything drawn, the sky too, for a modal panel over the scene.
+  void Render(World& world, int width, int height, float scale = 1.0f, glm::vec4 dim = glm::vec4(0.0f));
   // What the last Render asked of the GPU.
   const RenderStats& Stats() const;
 

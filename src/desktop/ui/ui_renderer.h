@@ -36,6 +36,9 @@ class UiRenderer {
   // Whether this point (window pixels) lies on a shown button, field, panel or ad overlay, so
   // that a drag starting there does not turn the player.
   bool Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
+  // How the scene under the UI is to be dimmed (colour, and how far towards it): an open modal
+  // panel's backdrop is drawn into the scene itself, not laid over it.
+  static glm::vec4 SceneDim(const World& world);
 
   // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
   // thumb; zero when it is let go.

@@ -16,7 +16,7 @@ CameraView MakeCameraView(const Camera& camera, int width, int height) {
   out.up = rotation * glm::vec3(0, 1, 0);
   out.viewport = glm::vec2(float(std::max(width, 1)), float(std::max(height, 1)));
   out.nearClip = std::max(camera.nearClip, 1e-3f);
-  const float farClip = std::max(camera.farClip, out.nearClip * 2.0f);
+  out.farClip = std::max(camera.farClip, out.nearClip * 2.0f);
   out.fieldOfView = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
   out.eye = &object;
   const float fov = glm::radians(out.fieldOfView);
@@ -24,7 +24,7 @@ CameraView MakeCameraView(const Camera& camera, int width, int height) {
   const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
   out.view =
       mirror * glm::mat4_cast(glm::conjugate(rotation)) * glm::translate(glm::mat4(1.0f), -out.position);
-  out.projection = glm::perspective(fov, out.viewport.x / out.viewport.y, out.nearClip, farClip);
+  out.projection = glm::perspective(fov, out.viewport.x / out.viewport.y, out.nearClip, out.farClip);
   out.viewProjection = out.projection * out.view;
   return out;
 }

@@ -21,6 +21,7 @@ struct CameraView {
   glm::vec3 up{0.0f, 1.0f, 0.0f};
   glm::vec2 viewport{1.0f};  // pixels
   float nearClip = 0.1f;
+  float farClip = 200.0f;
   float fieldOfView = 60.0f;    // vertical, degrees
   const Object* eye = nullptr;  // the camera's object: what it carries is held (draw_list.h)
 };

@@ -1,5 +1,6 @@
 #include "desktop/render/gl/gl_program.h"
 
+#include <string>
 #include <vector>
 
 #include "desktop/render/gl/shader_version.h"
@@ -47,11 +48,34 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
+namespace {
+
+// The dimming function spliced in after the precision line of a fragment shader that calls it.
+std::string WithDimming(std::string_view source) {
+  std::string text(source);
+  if (text.find("Dimmed(") == std::string::npos) return text;
+  const std::size_t precision = text.find("precision ");
+  const std::size_t lineEnd = precision == std::string::npos ? precision : text.find('\n', precision);
+  if (lineEnd == std::string::npos) return text;
+  text.insert(lineEnd + 1, std::string(kDimSource).substr(1));
+  return text;
+}
+
+}  // namespace
+
+void GlProgram::Use() const {
+  glUseProgram(program_);
+  if (dim_ >= 0 && dimSet_ != sceneDim_) {
+    glUniform4f(dim_, sceneDim_.x, sceneDim_.y, sceneDim_.z, sceneDim_.w);
+    dimSet_ = sceneDim_;
+  }
+}
+
 bool GlProgram::Build(std::string_view vertexSource, std::string_view fragmentSource, bool glesContext,
                       std::string& error) {
   const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, glesContext, error);
   if (!vertex) return false;
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, glesContext, error);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, WithDimming(fragmentSource), glesContext, error);
   if (!fragment) {
     glDeleteShader(vertex);
     return false;
@@ -71,6 +95,9 @@ bool GlProgram::Build(std::string_view vertexSource, std::string_view fragmentSo
   }
   if (program_) glDeleteProgram(program_);
   program_ = program;
+  dim_ = glGetUniformLocation(program_, "uDim");
+  // A new program's uniforms start at zero: no dimming.
+  dimSet_ = glm::vec4(0.0f);
   return true;
 }
 

@@ -61,7 +61,7 @@ uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv) * uColor;
-  fragColor = vec4(texel.rgb, texel.a * vAlpha);
+  fragColor = vec4(Dimmed(texel.rgb), texel.a * vAlpha);
 }
 )";
 

@@ -131,7 +131,7 @@ void main() {
   vec3 color = texel.rgb * (vFill + vDirect * lit) + vGlowOpacity.rgb;
   // Haze by depth ahead of the camera, which is 1 / w of the fragment.
   float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, uFog.z);
-  fragColor = vec4(mix(color, uFogColor, fog), vGlowOpacity.a * texel.a);
+  fragColor = vec4(Dimmed(mix(color, uFogColor, fog)), vGlowOpacity.a * texel.a);
 }
 )";
 

@@ -44,7 +44,7 @@ precision highp float;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  fragColor = uColor;
+  fragColor = vec4(Dimmed(uColor.rgb), uColor.a);
 }
 )";
 
@@ -67,7 +67,7 @@ void main() {
   if (facing.z < 0.5) edge = min(edge, toEdge.z);
   float pixels = edge / max(fwidth(edge), 1e-6);
   float line = uBoxEdges * (1.0 - smoothstep(uWidth * 0.5, uWidth, pixels));
-  fragColor = vec4(uColor.rgb, max(line, uColor.a));
+  fragColor = vec4(Dimmed(uColor.rgb), max(line, uColor.a));
 }
 )";
 

@@ -36,7 +36,34 @@ void main() {
   float coverage = texture(uAtlas, vUv).r;
   if (coverage < 0.02) discard;
   float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, uFog.z);
-  fragColor = vec4(mix(uColor, uFogColor, fog), coverage);
+  fragColor = vec4(Dimmed(mix(uColor, uFogColor, fog)), coverage);
+}
+)";
+
+// The same letters drawn at the window's resolution over a scene scaled up from fewer pixels:
+// the scene's own depth, read at this pixel, hides them where something stands in front. Both
+// depths become distances from the eye first, so the test is as fine near the far end as near.
+constexpr const char* kFragmentOver = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uAtlas;
+uniform highp sampler2D uSceneDepth;
+uniform highp vec2 uPixel;
+uniform highp vec2 uClip;
+uniform vec3 uColor;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+highp float Distance(highp float depth) {
+  return uClip.x * uClip.y / (uClip.y - depth * (uClip.y - uClip.x));
+}
+void main() {
+  float coverage = texture(uAtlas, vUv).r;
+  if (coverage < 0.02) discard;
+  highp float scene = Distance(texture(uSceneDepth, gl_FragCoord.xy * uPixel).r);
+  if (Distance(gl_FragCoord.z) > scene * 1.01 + 0.02) discard;
+  float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, uFog.z);
+  fragColor = vec4(Dimmed(mix(uColor, uFogColor, fog)), coverage);
 }
 )";
 
@@ -55,13 +82,22 @@ WorldTextPass::~WorldTextPass() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
+bool WorldTextPass::Letters::Build(const char* fragment, bool glesContext, std::string& error) {
+  if (!program.Build(kVertex, fragment, glesContext, error)) return false;
+  viewProjection = program.Uniform("uViewProjection");
+  color = program.Uniform("uColor");
+  atlas = program.Uniform("uAtlas");
+  fogColor = program.Uniform("uFogColor");
+  fog = program.Uniform("uFog");
+  sceneDepth = program.Uniform("uSceneDepth");
+  pixel = program.Uniform("uPixel");
+  clip = program.Uniform("uClip");
+  return true;
+}
+
 bool WorldTextPass::Init(bool glesContext, std::string& error) {
-  if (!program_.Build(kVertex, kFragment, glesContext, error)) return false;
-  viewProjection_ = program_.Uniform("uViewProjection");
-  color_ = program_.Uniform("uColor");
-  atlasUniform_ = program_.Uniform("uAtlas");
-  fogColor_ = program_.Uniform("uFogColor");
-  fog_ = program_.Uniform("uFog");
+  if (!inScene_.Build(kFragment, glesContext, error) || !over_.Build(kFragmentOver, glesContext, error))
+    return false;
   if (texture_) return true;
   atlas_.Build();
   glGenTextures(1, &texture_);
@@ -108,12 +144,39 @@ void WorldTextPass::Upload(const TextDraw& text) {
 
 void WorldTextPass::Draw(const DrawList& list, const CameraView& view, RenderStats& stats) {
   if (list.texts.empty()) return;
-  program_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(fogColor_, 1, glm::value_ptr(lighting::kSkyColor));
-  glUniform3f(fog_, lighting::kHazeStart, 1.0f / (lighting::kHazeEnd - lighting::kHazeStart),
+  inScene_.program.Use();
+  // Letters lie on their board's face or just off it; they win the tie.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  DrawLetters(list, view, inScene_, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
+void WorldTextPass::DrawOver(const DrawList& list, const CameraView& view, GLuint sceneDepth,
+                             RenderStats& stats) {
+  if (list.texts.empty()) return;
+  over_.program.Use();
+  glUniform1i(over_.sceneDepth, 1);
+  glUniform2f(over_.pixel, 1.0f / view.viewport.x, 1.0f / view.viewport.y);
+  glUniform2f(over_.clip, view.nearClip, view.farClip);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, sceneDepth);
+  glDisable(GL_DEPTH_TEST);
+  DrawLetters(list, view, over_, stats);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldTextPass::DrawLetters(const DrawList& list, const CameraView& view, const Letters& letters,
+                                RenderStats& stats) {
+  glUniformMatrix4fv(letters.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(letters.fogColor, 1, glm::value_ptr(lighting::kSkyColor));
+  glUniform3f(letters.fog, lighting::kHazeStart, 1.0f / (lighting::kHazeEnd - lighting::kHazeStart),
               lighting::kHazeMost);
-  glUniform1i(atlasUniform_, 0);
+  glUniform1i(letters.atlas, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
@@ -121,20 +184,14 @@ void WorldTextPass::Draw(const DrawList& list, const CameraView& view, RenderSta
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  // Letters lie on their board's face or just off it; they win the tie.
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1.0f, -2.0f);
   for (const TextDraw& text : list.texts) {
     if (!FacesTheCamera(text, view)) continue;
     Upload(text);
     if (vertices_.empty()) continue;
-    glUniform3fv(color_, 1, glm::value_ptr(text.color));
+    glUniform3fv(letters.color, 1, glm::value_ptr(text.color));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     stats.Add(long(vertices_.size() / 3));
   }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }

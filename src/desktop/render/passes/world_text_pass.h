@@ -23,17 +23,28 @@ class WorldTextPass {
   bool Init(bool glesContext, std::string& error);
   // Needs depth testing on; leaves blending off and depth writing on.
   void Draw(const DrawList& list, const CameraView& view, RenderStats& stats);
+  // Over a scene drawn at fewer pixels and scaled up into the window: `view` is the window's,
+  // `sceneDepth` the scene's depth texture. Leaves depth testing and blending off.
+  void DrawOver(const DrawList& list, const CameraView& view, GLuint sceneDepth, RenderStats& stats);
 
  private:
   struct Vertex {
     glm::vec3 position;
     glm::vec2 uv;
   };
+  // A program that writes letters, with its uniforms; the scene's depth only over a scaled scene.
+  struct Letters {
+    GlProgram program;
+    GLint viewProjection = -1, color = -1, atlas = -1, fogColor = -1, fog = -1;
+    GLint sceneDepth = -1, pixel = -1, clip = -1;
+    bool Build(const char* fragment, bool glesContext, std::string& error);
+  };
   void Upload(const TextDraw& text);
+  void DrawLetters(const DrawList& list, const CameraView& view, const Letters& letters, RenderStats& stats);
 
   GlyphAtlas atlas_;
-  GlProgram program_;
-  GLint viewProjection_ = -1, color_ = -1, atlasUniform_ = -1, fogColor_ = -1, fog_ = -1;
+  Letters inScene_;
+  Letters over_;
   GLuint texture_ = 0;
   GLuint vao_ = 0;
   GLuint buffer_ = 0;
