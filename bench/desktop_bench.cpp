@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -85,8 +86,10 @@ std::unique_ptr<GameSession> StartSession() {
 }
 
 std::unique_ptr<desktop::DesktopApp> OpenWindow(GameSession& session, std::string& error, int width = kWidth,
-                                                int height = kHeight) {
+                                                int height = kHeight,
+                                                const std::filesystem::path& painted = {}) {
   desktop::DesktopOptions options;
+  options.paintedCache = painted;
   options.width = width;
   options.height = height;
   options.offscreen = true;
@@ -246,6 +249,26 @@ BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, full_gym, BusyGymScript())
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
 
+// Where the starts below keep their painted textures: nowhere, or a folder of this run that the
+// first start fills (it is filled here, before the clock runs, by painting every surface once).
+std::filesystem::path PaintedFolder(bool kept) {
+  if (!kept) return {};
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ih-bench-painted";
+  std::unique_ptr<GameSession> session = StartSession();
+  std::string error;
+  if (session) {
+    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error, kWidth, kHeight, folder);
+    Script script;
+    ScriptError scriptError;
+    std::ostringstream quiet;
+    if (app && ParseScript("press NewGameBtn\nframes 2\n", script, scriptError)) {
+      ScriptRunner(*session, quiet, kFrameTime).Run(script);
+      app->RunFrame();
+    }
+  }
+  return folder;
+}
+
 // ---- The window at a size ---------------------------------------------------------------------
 
 // A frame of nothing but a cleared picture shown: the floor the GL stack itself costs at this
@@ -372,11 +395,13 @@ BENCHMARK(BM_DesktopFrameAtSize)
 // From the menu's New game to the first game frame shown: the press, the loading frame, the
 // game scene's load and start, and its first frame drawn.
 void BM_DesktopNewGameFirstFrame(benchmark::State& state) {
+  const std::filesystem::path painted = PaintedFolder(state.range(0) != 0);
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<GameSession> session = StartSession();
     std::string error;
-    std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
+    std::unique_ptr<desktop::DesktopApp> app =
+        session ? OpenWindow(*session, error, kWidth, kHeight, painted) : nullptr;
     Script script;
     ScriptError scriptError;
     if (!app || !ParseScript("press NewGameBtn\n", script, scriptError)) {
@@ -399,15 +424,19 @@ void BM_DesktopNewGameFirstFrame(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopNewGameFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Argument 1: the painted textures kept on disk from an earlier start, as a player's second
+// start finds them; 0: painted anew.
+BENCHMARK(BM_DesktopNewGameFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From nothing to the menu's first picture: the store and translations, the menu scene, SDL,
 // the GL context, the UI and the renderer, and the first frame drawn and shown.
 void BM_DesktopMenuFirstFrame(benchmark::State& state) {
+  const std::filesystem::path painted = PaintedFolder(state.range(0) != 0);
   for (auto _ : state) {
     std::unique_ptr<GameSession> session = StartSession();
     std::string error;
-    std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
+    std::unique_ptr<desktop::DesktopApp> app =
+        session ? OpenWindow(*session, error, kWidth, kHeight, painted) : nullptr;
     if (!app) {
       state.SkipWithError(("cannot open the window off screen: " + error).c_str());
       return;
@@ -421,7 +450,7 @@ void BM_DesktopMenuFirstFrame(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopMenuFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DesktopMenuFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace ih

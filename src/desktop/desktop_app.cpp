@@ -60,7 +60,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
   parts.window = GlWindow::Create(window, error);
   if (!parts.window) return nullptr;
   parts.scene = std::make_unique<SceneRenderer>();
-  if (!parts.scene->Init(false, error)) {
+  if (!parts.scene->Init(false, error, options.paintedCache)) {
     error = "the renderer cannot start: " + error;
     return nullptr;
   }

@@ -106,14 +106,14 @@ SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Init(bool glesContext, std::string& error) {
+bool SceneRenderer::Init(bool glesContext, std::string& error, const std::filesystem::path& paintedFolder) {
   Impl& r = *impl_;
   r.ready = false;
   if (!r.shadowPass.Init(glesContext, error) || !r.meshPass.Init(glesContext, error) ||
       !r.outlinePass.Init(glesContext, error) || !r.billboardPass.Init(glesContext, error) ||
       !r.textPass.Init(glesContext, error))
     return false;
-  r.textures.Init();
+  r.textures.Init(paintedFolder);
   r.ready = true;
   return true;
 }

@@ -6,6 +6,7 @@
 // WebGL 2 features only; desktop GL 3.3 core runs the same shaders with their version line
 // swapped. Needs a current GL context.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // `glesContext`: the context is OpenGL ES 3.0 (phones, browsers) rather than desktop 3.3 core.
-  bool Init(bool glesContext, std::string& error);
+  // `paintedFolder`: where the textures it paints are kept between runs (empty: nowhere).
+  bool Init(bool glesContext, std::string& error, const std::filesystem::path& paintedFolder = {});
   // Renders into the current framebuffer of this size in pixels. Below a `scale` of 1 the scene
   // is drawn at that fraction of the width and height off screen and scaled up; the sign's
   // letters are drawn after, at the framebuffer's own pixels. `dim` (colour, and how far towards

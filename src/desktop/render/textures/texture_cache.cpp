@@ -15,7 +15,8 @@ TextureCache::~TextureCache() {
   if (white_.id) glDeleteTextures(1, &white_.id);
 }
 
-void TextureCache::Init() {
+void TextureCache::Init(const std::filesystem::path& paintedFolder) {
+  store_ = PaintedStore(paintedFolder, std::string(PainterStamp()));
   if (white_.id) return;
   TextureImage white;
   white.Resize(1, 1);
@@ -28,12 +29,21 @@ const GpuTexture& TextureCache::Get(std::string_view name) {
   if (const auto found = byName_.find(name); found != byName_.end()) return found->second;
   TextureImage image;
   GpuTexture texture = white_;
-  if (PaintSurfaceTexture(name, image) || PaintSpriteImage(name, image)) {
+  if (Paint(name, image)) {
     texture.id = Upload(image);
     texture.repeatsPerMetre = image.repeatsPerMetre;
     texture.translucent = image.translucent;
   }
   return byName_.emplace(std::string(name), texture).first->second;
+}
+
+bool TextureCache::Paint(std::string_view name, TextureImage& image) const {
+  if (store_.Load(name, image)) return true;
+  if (PaintSurfaceTexture(name, image)) {
+    store_.Save(name, image);
+    return true;
+  }
+  return PaintSpriteImage(name, image);
 }
 
 GLuint TextureCache::Upload(const TextureImage& image) {
