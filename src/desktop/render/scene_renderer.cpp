@@ -111,7 +111,7 @@ bool SceneRenderer::Init(bool glesContext, std::string& error, const std::filesy
   r.ready = false;
   if (!r.shadowPass.Init(glesContext, error) || !r.meshPass.Init(glesContext, error) ||
       !r.outlinePass.Init(glesContext, error) || !r.billboardPass.Init(glesContext, error) ||
-      !r.textPass.Init(glesContext, error))
+      !r.textPass.Init(glesContext, error) || !r.target.Init(glesContext, error))
     return false;
   r.textures.Init(paintedFolder);
   r.ready = true;
