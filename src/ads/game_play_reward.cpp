@@ -4,6 +4,7 @@
 #include "ads/reward_wait.h"
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 
 namespace ih {
 
@@ -19,8 +20,7 @@ void GamePlayReward::ShowRewardedAd() {
 void GamePlayReward::GiveReward() {
   StopRoutine(kCheckAdNotFailed);
   if (GameManager* game = GameManager::GM.Get()) {
-    game->YourCash = AddReward(game->YourCash);
-    game->CashUpdate(game->YourCash);
+    wallet::Earn(*game, kRewardCash, CashKind::Reward);
   }
   SetPressable(RewadedAdBtn, true);
 }

@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
+#include "core/wallet.h"
 #include "customers/customer_manager.h"
 #include "decoration/gym_name.h"
 #include "platform/core/saturating.h"
@@ -40,8 +41,7 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
 }
 
 void TakeCash(GameManager& gm, int amount) {
-  gm.YourCash = SaturatingAdd(gm.YourCash, -amount);
-  gm.CashUpdate(gm.YourCash);
+  wallet::Charge(gm, amount, CashKind::Expansion);
 }
 
 void BuyGate(GameManager& gm) {

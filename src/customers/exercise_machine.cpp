@@ -5,11 +5,14 @@
 #include <string>
 
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/customers_keys.h"
 #include "platform/core/world.h"
+#include "platform/i18n/localization.h"
 #include "platform/path/navigation_agent.h"
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
@@ -18,6 +21,7 @@
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -103,14 +107,19 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   GameManager* gm = GameManager::GM.Get();
   if (gm) {
     Show(gm->uiPanel.NotificationImage);
-    if (gm->Notificationtext) gm->Notificationtext->SetTerm(std::string(keys::kTermMaintain));
+    // The notice names the machine and what it cost, so the player knows where to go.
+    if (LocalizedText* notice = gm->Notificationtext.Get()) {
+      notice->SetTerm(std::string(keys::kTermMaintain));
+      const ShopSystem* store = gm->InventeryStore.Get();
+      const std::string title = store ? store->TitleOf(GetObject()) : GetObject().name;
+      Localization* localization = GetWorld().GetLocalization();
+      notice->values = {localization ? localization->Text(title) : title, std::to_string(kTurnAwayCharge)};
+    }
   }
   exerciseComplete();
   Play(TurnAwaySound);
-  if (gm) {
-    gm->YourCash -= kTurnAwayCharge;
-    gm->CashUpdate(gm->YourCash);
-  }
+  if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
+  AmountPopups::Rise(GetObject().Position(), -kTurnAwayCharge);
 }
 
 // ---- The workout -----------------------------------------------------------------------------

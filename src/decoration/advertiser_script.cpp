@@ -3,6 +3,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "decoration/decoration_keys.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -43,8 +44,7 @@ void AdvertiserScript::advertiseSave() {
     Show(gm.uiPanel.NotCashPanel);
     return;
   }
-  gm.YourCash -= Price;
-  gm.CashUpdate(gm.YourCash);
+  wallet::Charge(gm, Price, CashKind::Billboard);
   // The rent goes to the billboard in view when it is paid, and is saved at once: stepping on
   // during the fill, or leaving the scene before it ends, never loses what was paid for.
   index = counter;

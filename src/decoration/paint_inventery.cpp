@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "decoration/decoration_keys.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
@@ -97,8 +98,7 @@ bool PaintInventery::Pay(int price) {
     Show(GM->uiPanel.NotCashPanel);
     return false;
   }
-  GM->YourCash -= price;
-  GM->CashUpdate(GM->YourCash);
+  wallet::Charge(*GM, price, CashKind::Decoration);
   return true;
 }
 

@@ -5,9 +5,11 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "core/level_progress.h"
 #include "core/objective.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
@@ -100,6 +102,8 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<ExerciseMachine>();
   r.Register<MemberShipController>();
   r.Register<Objective>();
+  r.Register<LevelProgress>();
+  r.Register<AmountPopups>();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <string>
 
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
@@ -87,8 +89,8 @@ void Protenshop::TakeItButton() {
     return;
   }
   LetCustomerGo();
-  gm->YourCash = SaturatingAdd(gm->YourCash, item->SellPrice);
-  gm->CashUpdate(gm->YourCash);
+  wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
+  AmountPopups::Rise(GetObject().Position(), item->SellPrice);
   gm->Progress(item->point);
   Show(gm->CashImage);
   item->Quanity -= 1;

@@ -9,6 +9,7 @@
 
 #include "core/game_manager.h"
 #include "core/item_box.h"
+#include "core/wallet.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -96,8 +97,7 @@ void Protenshop::ItemButton(int Index) {
     Show(gm->uiPanel.NotCashPanel);
     return;
   }
-  gm->YourCash -= item->Price;
-  gm->CashUpdate(gm->YourCash);
+  wallet::Charge(*gm, item->Price, CashKind::Boxes);
   // Saved with the payment, in the same frame, so no restart can keep the cash and lose the box.
   CountDelivered(Index, +1);
   if (static_cast<std::size_t>(Index) < button.size())

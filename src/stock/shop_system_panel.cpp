@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 #include "stock/shop_system.h"
@@ -99,8 +100,7 @@ void ShopSystem::Buy_Confrim() {
 }
 
 void ShopSystem::Pay(GameManager& gm, const OtherItems& item) {
-  gm.YourCash -= price;
-  gm.CashUpdate(gm.YourCash);
+  wallet::Charge(gm, price, CashKind::Machines);
   gm.Progress(item.point);
 }
 
