@@ -1,8 +1,10 @@
 #pragma once
 // Money that comes and goes where it happens: "+160" rising from the desk at a sale, "-50"
-// from a worn-out machine that sent a customer away. Each amount is a copy of the scene's
-// popup template (text in the world), rising and turned toward the player's camera, gone after
-// a moment. Callers say where and how much; a scene without the component shows nothing.
+// from a worn-out machine that sent a customer away. Each amount is one of a few copies of the
+// scene's popup template (text in the world), made at the start and used again and again: it
+// rises, turned toward the player's camera, and hides after a moment. When all are in the air
+// the oldest is taken. Callers say where and how much; a scene without the component shows
+// nothing.
 
 #include <vector>
 
@@ -14,6 +16,8 @@ class AmountPopups : public ComponentOf<AmountPopups> {
  public:
   static constexpr const char* kTypeName = "AmountPopups";
   static Ref<AmountPopups> Popups;
+  // More amounts than this at once are rare: a sale and a turn-away in the same second or two.
+  static constexpr int kCopies = 4;
 
   Ref<Object> popup;       // the template: an inactive object with a TextMesh
   float seconds = 1.6f;    // how long an amount shows
@@ -24,8 +28,6 @@ class AmountPopups : public ComponentOf<AmountPopups> {
 
   // Shows `amount` rising from `at`; a positive amount with its plus sign.
   static void Rise(glm::vec3 at, int amount);
-  // Amounts on their way up now.
-  int Rising() const { return static_cast<int>(rising_.size()); }
 
   void Fields(FieldVisitor& v) override;
 
@@ -39,8 +41,10 @@ class AmountPopups : public ComponentOf<AmountPopups> {
     float age = 0.0f;
   };
   void Add(glm::vec3 at, int amount);
+  void MakeCopies();
+  Popup* Free();
   void FaceCamera(Object& object) const;
-  std::vector<Popup> rising_;
+  std::vector<Popup> copies_;
 };
 
 }  // namespace ih

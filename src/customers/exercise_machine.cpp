@@ -7,6 +7,7 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -119,6 +120,7 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   exerciseComplete();
   Play(TurnAwaySound);
   if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
+  GymReport::RecordTurnedAway();
   AmountPopups::Rise(GetObject().Position(), -kTurnAwayCharge);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -89,7 +90,7 @@ void MemberShipController::Arrive(Customer& who) {
       OfferPlan(plan);
       Cash = planPrice;
     }
-    SellByStaff(*gm, who, planPrice);
+    SellByStaff(*gm, who, plan, planPrice);
   } else {
     line_.push_back(Sale{&who, plan, planPrice});
     who.WaitAtDesk();
@@ -99,8 +100,9 @@ void MemberShipController::Arrive(Customer& who) {
   CallAd();
 }
 
-void MemberShipController::SellByStaff(GameManager& gm, Customer& who, int price) {
+void MemberShipController::SellByStaff(GameManager& gm, Customer& who, int plan, int price) {
   wallet::Earn(gm, price, CashKind::Membership);
+  GymReport::RecordPlan(plan);
   gm.Progress(1);
   who.MembershipOk();
   AmountPopups::Rise(GetObject().Position(), price);
@@ -207,6 +209,7 @@ void MemberShipController::SaveButton() {
   const Sale sale = line_.front();
   line_.pop_front();
   wallet::Earn(*gm, sale.price, CashKind::Membership);
+  GymReport::RecordPlan(sale.plan);
   AmountPopups::Rise(GetObject().Position(), sale.price);
   sale.who->MembershipOk();
   sale.who->LeaveDesk();

@@ -105,7 +105,7 @@ class MemberShipController : public ComponentOf<MemberShipController> {
 
   bool Holds(const Customer& who) const;
   void Arrive(Customer& who);
-  void SellByStaff(GameManager& gm, Customer& who, int price);
+  void SellByStaff(GameManager& gm, Customer& who, int plan, int price);
   void OfferPlan(int plan);
   void OpenPanelForFirst();
   void ClosePanel();

@@ -7,10 +7,13 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
 #include "core/level_progress.h"
+#include "core/message_history.h"
 #include "core/objective.h"
+#include "core/report_page.h"
 #include "core/trigger.h"
 #include "core/ui_manger.h"
 #include "customers/changing_room.h"
@@ -104,6 +107,9 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<Objective>();
   r.Register<LevelProgress>();
   r.Register<AmountPopups>();
+  r.Register<GymReport>();
+  r.Register<ReportPage>();
+  r.Register<MessageHistory>();
 }
 
 }  // namespace

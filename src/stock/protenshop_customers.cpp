@@ -9,6 +9,7 @@
 
 #include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/wallet.h"
 #include "customers/customer.h"
 #include "platform/core/saturating.h"
@@ -90,6 +91,7 @@ void Protenshop::TakeItButton() {
   }
   LetCustomerGo();
   wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
+  GymReport::RecordProteinSale();
   AmountPopups::Rise(GetObject().Position(), item->SellPrice);
   gm->Progress(item->point);
   Show(gm->CashImage);
