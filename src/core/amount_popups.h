@@ -21,8 +21,8 @@ class AmountPopups : public ComponentOf<AmountPopups> {
 
   Ref<Object> popup;       // the template: an inactive object with a TextMesh
   float seconds = 1.6f;    // how long an amount shows
-  float riseSpeed = 0.7f;  // metres a second
-  float height = 2.2f;     // above the place it comes from
+  float riseSpeed = 0.5f;  // metres a second
+  float height = 1.5f;     // above the place it comes from
   glm::vec3 gain{0.35f, 0.95f, 0.45f};
   glm::vec3 loss{1.0f, 0.35f, 0.3f};
 

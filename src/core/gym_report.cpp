@@ -62,18 +62,18 @@ void GymReport::RecordPlan(int plan) {
 }
 
 void GymReport::RecordTurnedAway() {
-  GymReport* report = Report.Get();
-  if (!report) return;
-  report->today_.turnedAway = SaturatingAdd(report->today_.turnedAway, 1);
-  report->all_.turnedAway = SaturatingAdd(report->all_.turnedAway, 1);
-  report->SaveFigures();
+  Count(&DayFigures::turnedAway);
 }
 
 void GymReport::RecordProteinSale() {
+  Count(&DayFigures::proteinSales);
+}
+
+void GymReport::Count(int DayFigures::*figure) {
   GymReport* report = Report.Get();
   if (!report) return;
-  report->today_.proteinSales = SaturatingAdd(report->today_.proteinSales, 1);
-  report->all_.proteinSales = SaturatingAdd(report->all_.proteinSales, 1);
+  report->today_.*figure = SaturatingAdd(report->today_.*figure, 1);
+  report->all_.*figure = SaturatingAdd(report->all_.*figure, 1);
   report->SaveFigures();
 }
 

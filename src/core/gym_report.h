@@ -55,6 +55,8 @@ class GymReport : public ComponentOf<GymReport> {
   void OnFrame() override;
 
  private:
+  // One more of a count, today and all time.
+  static void Count(int DayFigures::*figure);
   void Load();
   void SaveFigures();
   void StoreFigures();

@@ -8,6 +8,7 @@
 #include "core/gym_report.h"
 #include "core/report_keys.h"
 #include "core/ui_button.h"
+#include "core/ui_rows.h"
 #include "platform/core/world.h"
 #include "platform/i18n/localization.h"
 #include "platform/i18n/placeholders.h"
@@ -116,22 +117,10 @@ void MessageHistory::Save() const {
 void MessageHistory::MakeRows() {
   if (!rowTemplate || !rows) return;
   for (int i = 0; i < kRowsPerPage; ++i) {
-    Object& row =
-        GetWorld().Spawn(*rowTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), rows.Get());
-    const std::string index = std::to_string(i);
-    row.name = "MessageRow" + index;
+    Object& row = SpawnRow(GetWorld(), *rowTemplate, *rows, i, rowSpacing, "MessageRow",
+                           {"MessageTime", "MessageWords"});
     const std::vector<Object*>& parts = row.Children();
-    if (auto* layout = row.Get<RectLayout>()) {
-      layout->anchor = {0.5f, 1.0f};
-      layout->offset = {0.0f, -rowSpacing * (static_cast<float>(i) + 0.5f)};
-    }
-    Row made;
-    if (parts.size() >= 2) {
-      parts[0]->name = "MessageTime" + index;
-      parts[1]->name = "MessageWords" + index;
-      made = Row{parts[0]->Get<Text>(), parts[1]->Get<Text>()};
-    }
-    rows_.push_back(made);
+    rows_.push_back(parts.size() >= 2 ? Row{parts[0]->Get<Text>(), parts[1]->Get<Text>()} : Row{});
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/gym_report.h"
 #include "core/ui_button.h"
+#include "core/ui_rows.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -79,21 +80,11 @@ void ReportPage::OnCreate() {
 void ReportPage::MakeRows() {
   if (!rowTemplate || !rows) return;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    Object& row =
-        GetWorld().Spawn(*rowTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), rows.Get());
-    const std::string index = std::to_string(i);
-    // Named by their place, so a script or a test can read any figure.
-    row.name = "ReportRow" + index;
-    const std::vector<Object*> parts = row.Children();
-    const std::array<const char*, 3> names = {"ReportLabel", "ReportToday", "ReportAll"};
-    for (std::size_t part = 0; part < parts.size() && part < names.size(); ++part)
-      parts[part]->name = names[part] + index;
-    Place(row, {0.5f, 1.0f}, {0.0f, -rowSpacing * (static_cast<float>(i) + 0.5f)},
-          row.Get<RectLayout>() ? row.Get<RectLayout>()->size : glm::vec2(800.0f, rowSpacing));
-    row.SetActive(true);
-    Row parts3{ChildWidget<LocalizedText>(row, 0), ChildWidget<Text>(row, 1), ChildWidget<Text>(row, 2)};
-    if (parts3.label) parts3.label->SetTerm(kRows[i].term);
-    rows_.push_back(parts3);
+    Object& row = SpawnRow(GetWorld(), *rowTemplate, *rows, static_cast<int>(i), rowSpacing, "ReportRow",
+                           {"ReportLabel", "ReportToday", "ReportAll"});
+    Row made{ChildWidget<LocalizedText>(row, 0), ChildWidget<Text>(row, 1), ChildWidget<Text>(row, 2)};
+    if (made.label) made.label->SetTerm(kRows[i].term);
+    rows_.push_back(made);
   }
 }
 
