@@ -89,10 +89,12 @@ void Protenshop::TakeItButton() {
     callAds();
     return;
   }
+  // The amount rises where the customer stood to buy.
+  const glm::vec3 soldAt = WaitingCustomer(ProtenCustomer)->GetObject().Position();
   LetCustomerGo();
   wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
   GymReport::RecordProteinSale();
-  AmountPopups::Rise(GetObject().Position(), item->SellPrice);
+  AmountPopups::Rise(soldAt, item->SellPrice);
   gm->Progress(item->point);
   Show(gm->CashImage);
   item->Quanity -= 1;
