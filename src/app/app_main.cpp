@@ -61,6 +61,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "ironhall: " << error << std::endl;
     return kExitUnreadable;
   }
+  ReportOpenNotices(*session, err);
   std::ofstream samplesFile;
   if (!line.samples.empty()) {
     samplesFile.open(line.samples, std::ios::out | std::ios::trunc);

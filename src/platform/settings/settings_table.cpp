@@ -151,11 +151,12 @@ int LoadSettings(sqlite3* db, const std::string& fileName, MemorySettingsStore& 
   int rc = select.Prepare(db, "SELECT key, type, value FROM settings");
   if (rc != SQLITE_OK) return rc;
   while ((rc = select.Step()) == SQLITE_ROW) {
-    const std::string key = ColumnText(select.Get(), 0);
-    std::string problem;
-    // The game's keys are texts; a blob of the same bytes must not stand in for one.
+    // The game's keys are texts; a blob of the same bytes must not stand in for one. The type is
+    // asked before the key is read as text, which would convert it.
     const bool textKey = sqlite3_column_type(select.Get(), 0) == SQLITE_TEXT;
-    if (!textKey) problem = "a key that is " + Described(select.Get(), 0) + ", not a text";
+    std::string problem =
+        textKey ? std::string() : "a key that is " + Described(select.Get(), 0) + ", not a text";
+    const std::string key = ColumnText(select.Get(), 0);
     if (std::optional<SettingValue> value = textKey ? ReadValue(select.Get(), problem) : std::nullopt) {
       values.Set(key, std::move(*value));
     } else {
