@@ -247,6 +247,21 @@ struct Case {
   std::function<void(const Surroundings&)> check;
 };
 
+// A headless run sent the signal once it has written its first value and is playing on.
+Case StoppedBy(const char* what, int signal, const std::string& name) {
+  return {what,
+          [signal](Surroundings& s) {
+            s.Play("frames 2\nset cash int 4321\nframes 1000000\nframes 1000000\nframes 1000000\n");
+            Launch launch = s.HeadlessIn(s.Data());
+            launch.signal = signal;
+            launch.signalWhen = "> frames 1000000";
+            return launch;
+          },
+          kExitSignalBase + signal,
+          {"play.ihs:3: stopped by " + name + "; everything played until then is saved"},
+          [](const Surroundings& s) { EXPECT_EQ(SavedCash(s.Data()), 4321); }};
+}
+
 std::vector<Case> Cases() {
   using S = Surroundings;
   return {
@@ -559,28 +574,9 @@ std::vector<Case> Cases() {
        {"the game quits with progress that is not saved: could not save \"Level\", \"cash\": the disk is "
         "full"},
        [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
-      {"a headless run ended by SIGTERM: what it played is saved, and it says so",
-       [](S& s) {
-         s.Play("frames 2\nset cash int 4321\nframes 1000000\nframes 1000000\nframes 1000000\n");
-         Launch launch = s.HeadlessIn(s.Data());
-         launch.signal = SIGTERM;
-         launch.signalWhen = "> frames 1000000";
-         return launch;
-       },
-       kExitSignalBase + SIGTERM,
-       {"play.ihs:3: stopped by SIGTERM; everything played until then is saved"},
-       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 4321); }},
-      {"a headless run ended by SIGINT (Ctrl+C) the same",
-       [](S& s) {
-         s.Play("frames 2\nset cash int 4321\nframes 1000000\nframes 1000000\nframes 1000000\n");
-         Launch launch = s.HeadlessIn(s.Data());
-         launch.signal = SIGINT;
-         launch.signalWhen = "> frames 1000000";
-         return launch;
-       },
-       kExitSignalBase + SIGINT,
-       {"stopped by SIGINT; everything played until then is saved"},
-       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 4321); }},
+      StoppedBy("a headless run ended by SIGTERM: what it played is saved, and it says so", SIGTERM,
+                "SIGTERM"),
+      StoppedBy("a headless run ended by SIGINT (Ctrl+C): the same", SIGINT, "SIGINT"),
       {"a full disk under the saved game: refused, saying the disk is full and the room needed",
        [](S& s) {
          S::SaveAGame(s.Root() / "game");
