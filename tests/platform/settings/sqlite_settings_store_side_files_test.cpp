@@ -23,6 +23,7 @@ using settings_test::FilesStartingWith;
 using settings_test::HotJournalOfAnotherDatabase;
 using settings_test::LogOfARunningStore;
 using settings_test::ReadBytes;
+using settings_test::RunSql;
 using settings_test::TempDir;
 using settings_test::WriteBytes;
 using ::testing::HasSubstr;
@@ -150,6 +151,36 @@ TEST(SqliteStoreSideFiles, TheStoresOwnLogIsPlayedBack) {
     EXPECT_EQ(store->GetInt("k" + std::to_string(writes - 1), -1), writes - 1);
     EXPECT_TRUE(FilesStartingWith(crashed.Path(), "settings.db.foreign-").empty());
   }
+}
+
+// A store written by an older version of the game carries no mark, so its log cannot be checked:
+// it is played back as before, and the store is marked from then on.
+TEST(SqliteStoreSideFiles, AStoreFromBeforeTheMarkKeepsItsLogAndIsMarked) {
+  TempDir dir;
+  TempDir crashed;
+  SaveAGame(dir.Path(), 777);
+  ASSERT_THAT(RunSql(dir.StoreFile(), "PRAGMA application_id = 0; PRAGMA user_version = 0"),
+              ::testing::ElementsAre());
+  {
+    sqlite3* raw = nullptr;
+    sqlite3_open(dir.StoreFile().c_str(), &raw);
+    SqliteDatabase db(raw);
+    sqlite3_exec(raw, "UPDATE settings SET value = 888 WHERE key = 'cash'", nullptr, nullptr, nullptr);
+    for (const char* name : {"settings.db", "settings.db-wal"})
+      fs::copy_file(dir.Path() / name, crashed.Path() / name);
+  }
+  {
+    auto store = OpenStore(crashed.Path());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->OpenNotices().empty()) << store->OpenNotices().front();
+    EXPECT_EQ(store->GetInt("cash"), 888);
+    store->SetInt("cash", 999);
+  }
+  EXPECT_THAT(RunSql(crashed.StoreFile(), "PRAGMA application_id"),
+              ::testing::Not(::testing::ElementsAre("0")));
+  auto reopened = OpenStore(crashed.Path());
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->GetInt("cash"), 999);
 }
 
 }  // namespace
