@@ -166,7 +166,8 @@ struct CheckedFile {
   MemorySettingsStore values;
   std::vector<std::string> warnings;
   std::vector<std::string> notices;
-  std::string detail;  // why the verdict is not Ready
+  std::string detail;      // why the verdict is not Ready
+  bool outOfRoom = false;  // the disk was full: the message says so, and how much room is needed
 };
 
 // A full disk reaches SQLite at open as a failed write of the log or of its index, which it
@@ -177,7 +178,7 @@ bool OutOfRoom(int rc, sqlite3* db) {
 
 Verdict FromCode(int rc, CheckedFile& checked) {
   checked.detail = checked.db ? sqlite3_errmsg(checked.db.get()) : sqlite3_errstr(rc);
-  if (OutOfRoom(rc, checked.db.get())) checked.detail = "out of room";
+  checked.outOfRoom = OutOfRoom(rc, checked.db.get());
   return IsDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
 }
 
@@ -393,7 +394,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
       error = NotAStoreMessage(file, checked.detail);
       return nullptr;
     case Verdict::Failed:
-      if (checked.detail == "out of room") checked.detail = FullDiskDetail(file.parent_path());
+      if (checked.outOfRoom) checked.detail = FullDiskDetail(file.parent_path());
       error = FailedMessage(file, checked.detail);
       return nullptr;
     case Verdict::Damaged:
