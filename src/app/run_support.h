@@ -12,8 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 
 namespace ih {
 
@@ -33,6 +33,14 @@ std::string Where(const std::filesystem::path& file, int line);
 // game asked for could not be built: that leaves nothing on screen to play, so play stops and
 // the message naming the file comes back, for the player to be shown. What was saved stays.
 std::optional<std::string> PlayUntilClosed(const std::function<bool()>& runFrame, const World& world);
+
+// Tries once more to write what the disk refused, and says on err what is still not saved, as
+// the game quits; true when everything is on the disk.
+bool SaveBeforeQuitting(SettingsStore& store, std::ostream& err);
+
+// Prints what opening the store did beside the saved game (a side file kept aside), "ironhall: "
+// and one line each, and returns the lines for a window to show.
+std::string ReportOpenNotices(const GameSession& session, std::ostream& err);
 
 // Prints the run's result and returns its exit code.
 int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,

@@ -11,6 +11,7 @@
 #include "desktop/device_locales.h"
 #include "desktop/error_box.h"
 #include "desktop/gl_window.h"
+#include "platform/settings/default_data_directory.h"
 #include "platform/settings/memory_settings_store.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web_browser_loop.h"
@@ -47,6 +48,13 @@ desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
   options.width = line.width;
   options.height = line.height;
   options.offscreen = line.offscreen || (TakesScreenshot(line) && !desktop::HasDisplay());
+  // Play keeps its painted textures beside the saved game; a screenshot only in the data
+  // directory it is given, so it never writes into the player's.
+  if (!TakesScreenshot(line)) {
+    options.paintedCache = (line.dataDir.empty() ? DefaultDataDirectory() : line.dataDir) / "painted";
+  } else if (!line.dataDir.empty()) {
+    options.paintedCache = line.dataDir / "painted";
+  }
   if (TakesScreenshot(line)) {
     // A picture for the documentation or a check: the same every time, silent, no browser.
     options.fixedFrameTime = line.frameTime;
@@ -131,6 +139,10 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
   std::string error;
   std::unique_ptr<GameSession> session = OpenSession(line, error);
   if (!session || !session->Start(line.frameTime, error)) return fail(error);
+  // A side file kept aside is news the player must read before playing; the game goes on.
+  if (const std::string notices = ReportOpenNotices(*session, err);
+      !notices.empty() && showError && !TakesScreenshot(line))
+    showError(notices);
   const desktop::DesktopOptions options = WindowOptionsFor(line);
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
   if (!app) return fail(error);
@@ -140,6 +152,7 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
 #endif
     if (const auto broken = PlayUntilClosed([&app] { return app->RunFrame(); }, session->GetWorld()))
       return fail(*broken);
+    SaveBeforeQuitting(session->Settings(), err);
     return kExitPassed;
   }
   if (!line.script.empty()) return ScreenshotAfterScript(*app, *session, script, line, out, err);

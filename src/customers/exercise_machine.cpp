@@ -5,11 +5,16 @@
 #include <string>
 
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/customers_keys.h"
 #include "platform/core/world.h"
+#include "platform/i18n/localization.h"
 #include "platform/path/navigation_agent.h"
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
@@ -18,6 +23,7 @@
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -71,7 +77,7 @@ void ExerciseMachine::OnStart() {
 
 void ExerciseMachine::OnTriggerEnter(Collider& other) {
   Object& visitor = other.GetObject();
-  if (visitor.tag != tags::kCustomer || visitor.IsDestroyed()) return;
+  if (visitor.tag != tags::Customer || visitor.IsDestroyed()) return;
   CustomerComponent* customer = visitor.Get<CustomerComponent>();
   if (!customer || !customer->Isworkout) return;
   // One customer at a time: a second one keeps its workout for the place it is meant for, and
@@ -103,14 +109,20 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   GameManager* gm = GameManager::GM.Get();
   if (gm) {
     Show(gm->uiPanel.NotificationImage);
-    if (gm->Notificationtext) gm->Notificationtext->SetTerm(std::string(keys::kTermMaintain));
+    // The notice names the machine and what it cost, so the player knows where to go.
+    if (LocalizedText* notice = gm->Notificationtext.Get()) {
+      notice->SetTerm(std::string(keys::kTermMaintain));
+      const ShopSystem* store = gm->InventeryStore.Get();
+      const std::string title = store ? store->TitleOf(GetObject()) : GetObject().name;
+      Localization* localization = GetWorld().GetLocalization();
+      notice->values = {localization ? localization->Text(title) : title, std::to_string(kTurnAwayCharge)};
+    }
   }
   exerciseComplete();
   Play(TurnAwaySound);
-  if (gm) {
-    gm->YourCash -= kTurnAwayCharge;
-    gm->CashUpdate(gm->YourCash);
-  }
+  if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
+  GymReport::RecordTurnedAway();
+  AmountPopups::Rise(GetObject().Position(), -kTurnAwayCharge);
 }
 
 // ---- The workout -----------------------------------------------------------------------------
@@ -191,29 +203,23 @@ void ExerciseMachine::ParticlOff() {
 // ---- Repair run ------------------------------------------------------------------------------
 
 void ExerciseMachine::MachineRepair() {
-  targetValue = 0.0f;
-  Isslider = true;
+  GameManager* gm = GameManager::GM.Get();
+  Fill().Start(gm ? gm->slider : Ref<Image>());
 }
 
 void ExerciseMachine::OnFrame() {
   if (!Isslider) return;
   GameManager* gm = GameManager::GM.Get();
-  if (targetValue >= 1.0f) {
-    FinishRepair();
-    return;
-  }
-  Image* bar = gm ? gm->slider.Get() : nullptr;
-  if (bar) bar->GetObject().SetActive(true);
-  targetValue += speed * GetWorld().GetTime().SmoothDeltaTime();
-  if (bar) bar->SetFill(targetValue);
+  if (Fill().Advance(gm ? gm->slider : Ref<Image>(), speed, GetWorld().GetTime().SmoothDeltaTime())) return;
+  FinishRepair();
 }
 
 void ExerciseMachine::FinishRepair() {
-  Isslider = false;
-  if (GameManager* gm = GameManager::GM.Get()) {
+  GameManager* gm = GameManager::GM.Get();
+  Fill().Stop(gm ? gm->slider : Ref<Image>());
+  if (gm) {
     Hide(gm->uiButton.RepairButton);
     Hide(gm->uiPanel.NotificationImage);
-    if (gm->slider) gm->slider->GetObject().SetActive(false);
     Show(gm->JoyStick);
   }
   Hide(MachincImage);

@@ -5,15 +5,16 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
-#include "core/ui_manger.h"
+#include "core/message_history.h"
+#include "core/ui_manager.h"
 #include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -45,6 +46,7 @@ ButtonOperations::ButtonOperations() {
   Add("Protenshop.TakeItButton", &Protenshop::TakeItButton);
   Add("Protenshop.DeclineButton", &Protenshop::DeclineButton);
   Add("MemberShipController.SaveButton", &MemberShipController::SaveButton);
+  Add("MessageHistory.Page", &MessageHistory::Page);
   Add("MemberShipController.HireStaff", &MemberShipController::HireStaff);
   Add("MemberShipController.StaffFire", &MemberShipController::StaffFire);
   Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);
@@ -86,6 +88,7 @@ ButtonOperations::ButtonOperations() {
   Add("SettingsPanel.VolumeBtn", &SettingsPanel::VolumeBtn);
   Add("SettingsPanel.SensitivityBtn", &SettingsPanel::SensitivityBtn);
   Add("SettingsPanel.UiScaleBtn", &SettingsPanel::UiScaleBtn);
+  Add("SettingsPanel.SceneDetailBtn", &SettingsPanel::SceneDetailBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

@@ -5,12 +5,15 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
-#include "core/objective.h"
-#include "core/trigger.h"
-#include "core/ui_manger.h"
+#include "core/level_progress.h"
+#include "core/message_history.h"
+#include "core/report_page.h"
+#include "core/ui_manager.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -20,7 +23,7 @@
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_banner.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "decoration/wallcolor_change.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
@@ -41,7 +44,10 @@
 #include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layer.h"
-#include "stock/protenshop.h"
+#include "play/game_manager_links.h"
+#include "play/objective.h"
+#include "play/trigger.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -69,6 +75,7 @@ void RegisterEngineTypes(ComponentRegistry& r) {
 
 void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<GameManager>();
+  GameManager::Link(GameManagerLinks());
   r.Register<UIManger>();
   r.Register<MenuManager>();
   r.Register<Crosspromoscr>();
@@ -100,6 +107,11 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<ExerciseMachine>();
   r.Register<MemberShipController>();
   r.Register<Objective>();
+  r.Register<LevelProgress>();
+  r.Register<AmountPopups>();
+  r.Register<GymReport>();
+  r.Register<ReportPage>();
+  r.Register<MessageHistory>();
 }
 
 }  // namespace

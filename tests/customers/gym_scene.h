@@ -20,7 +20,6 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
-#include "core/trigger.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -36,7 +35,9 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "play/trigger.h"
+#include "stock/protein_shop.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -258,9 +259,7 @@ class GymScene {
       customer.Name = names[i];
       customer.SurName = "Doe";
       customer.Sprite = std::string("portrait_") + names[i];
-      t.Add<PathMover>().speed = options_.walkSpeed;
-      t.Add<NavigationAgent>();
-      t.Add<Animator>().states = {"idle", "walik"};
+      test::AddCustomerWalk(t).speed = options_.walkSpeed;
       Object& effect = w.Create("GreenPartical", &t);
       effect.SetActive(false);
       customer.GreenPartical = &effect;

@@ -37,7 +37,8 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -47,15 +48,12 @@ namespace ih::test {
 inline constexpr float kShopStep = World::kFixedStep;
 inline constexpr int kProducts = 3;
 
-// Box price, unit price and points of product i.
+// Box price and unit price of product i.
 inline int BoxPriceOf(int product) {
   return 100 + 50 * product;
 }
 inline int SellPriceOf(int product) {
   return 20 + 5 * product;
-}
-inline int PointsOf(int product) {
-  return product + 1;
 }
 
 class ProteinShopScene : public ::testing::Test {
@@ -169,14 +167,13 @@ class ProteinShopScene : public ::testing::Test {
     shop = &w.Create("ProteinShop").Add<Protenshop>();
     for (int p = 0; p < kProducts; ++p) {
       const std::string n = std::to_string(p);
-      ProtenItem item;
+      ProteinItem item;
       item.ItemName = "Product " + n;
       item.DummyObject = &Hidden(w, "Preview" + n);
-      for (int u = 0; u < ProtenItem::kShelfUnits; ++u)
+      for (int u = 0; u < ProteinItem::kShelfUnits; ++u)
         item.PlaceItemPositions.emplace_back(&Hidden(w, "Unit" + n + "_" + std::to_string(u)));
       item.Price = BoxPriceOf(p);
       item.SellPrice = SellPriceOf(p);
-      item.point = PointsOf(p);
       item.BoxMaterial = "box_" + n;
       shop->PurchasedItem.push_back(item);
       shop->button.emplace_back(&w.Create("OrderButton" + n).Add<Button>());
@@ -227,9 +224,7 @@ class ProteinShopScene : public ::testing::Test {
     collider.isTrigger = true;
     collider.radius = 0.4f;
     character.Add<Customer>();
-    character.Add<PathMover>().speed = 4.0f;
-    character.Add<NavigationAgent>();
-    character.Add<Animator>().states = {"idle", "walik"};
+    test::AddCustomerWalk(character).speed = 4.0f;
     spawner->Customer = {&character};
     proteinRoute = &Route(w, "protenPath", {{-20, 0, -10}, {-10, 0, -10}, {0, 0, -10}});
     memberRoute = &Route(w, "MemberRoute", {{-10, 0, -20}, {-10, 0, -10}, {-10, 0, 0}});

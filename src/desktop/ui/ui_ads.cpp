@@ -23,6 +23,14 @@ constexpr glm::vec3 kCardBottom{0.52f, 0.18f, 0.72f};
 constexpr glm::vec3 kBannerColour{0.97f, 0.97f, 0.95f};
 constexpr glm::vec3 kBannerInk{0.15f, 0.16f, 0.20f};
 
+constexpr const char* kRewardedTitleTerm = "Watch to the end for your reward";
+constexpr const char* kInterstitialTitleTerm = "Advertisement";
+constexpr const char* kSkipTerm = "Skip";
+
+std::string Say(const AdDrawContext& context, const char* term) {
+  return context.words ? context.words->Text(term) : std::string(term);
+}
+
 float BannerDips(BannerSize size) {
   switch (size) {
     case BannerSize::Large:
@@ -67,7 +75,7 @@ void DrawCard(ImDrawList& draw, const AdScreenLayout& layout, const AdOnScreen& 
   DrawTextCentred(draw, "AD", badge, Words(context, 110.0f, Rgba(kCardTop), TextEdge::None));
   const std::string network(AdNetworkName(ad.network));
   const bool rewarded = ad.type == AdType::Rewarded;
-  const char* title = rewarded ? "Watch to the end for your reward" : "Advertisement";
+  const std::string title = Say(context, rewarded ? kRewardedTitleTerm : kInterstitialTitleTerm);
   DrawTextInRect(draw, title,
                  {centre + card.size * glm::vec2(-0.45f, 0.12f), card.size * glm::vec2(0.9f, 0.14f)},
                  Words(context, 64.0f, IM_COL32_WHITE));
@@ -119,7 +127,7 @@ void DrawSkipButton(ImDrawList& draw, SimulatedAdNetwork& ads, const ScreenRect&
   const ScreenRect face = DrawGameButton(draw, rect, state, grey, context.scale);
   TextLook look = Words(context, 44.0f, ButtonLabelColour(state), TextEdge::Outline);
   look.edgeColor = ButtonLabelEdge(state, grey);
-  DrawTextInRect(draw, "Skip", paint::Inset(face, face.size.y * 0.15f), look);
+  DrawTextInRect(draw, Say(context, kSkipTerm), paint::Inset(face, face.size.y * 0.15f), look);
   if (clicked) ads.Skip();
 }
 

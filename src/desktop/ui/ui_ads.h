@@ -12,6 +12,7 @@
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/ui_fonts.h"
 #include "platform/ads/simulated_ad_network.h"
+#include "platform/i18n/localization.h"
 
 namespace ih::desktop {
 
@@ -40,6 +41,8 @@ struct AdDrawContext {
   float scale = 1.0f;
   float density = 1.0f;
   float minButtonPixels = 48.0f;
+  // The texts of the ad screen in the player's language; without it they are the terms.
+  Localization* words = nullptr;
 };
 
 void DrawBanner(ImDrawList& draw, const BannerState& banner, const AdDrawContext& context);
