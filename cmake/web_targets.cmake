@@ -12,6 +12,7 @@ add_library(ih_desktop STATIC ${IH_DESKTOP_SOURCES})
 ih_layer_root(ih_desktop desktop)
 target_include_directories(ih_desktop SYSTEM PUBLIC ${IH_WEB_DEPS}/headers/include/stb)
 target_link_libraries(ih_desktop PUBLIC ih_platform ih_web_sdl2 ih_web_imgui)
+ih_painter_stamp(ih_desktop)
 
 add_library(ih_app STATIC ${IH_WINDOW_SOURCES} src/app/web_browser_loop.cpp)
 target_link_libraries(ih_app PUBLIC ih_headless PRIVATE ih_desktop)
