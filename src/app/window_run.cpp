@@ -13,6 +13,9 @@
 #include "desktop/gl_window.h"
 #include "platform/settings/default_data_directory.h"
 #include "platform/settings/memory_settings_store.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_browser_loop.h"
+#endif
 
 namespace ih {
 
@@ -33,7 +36,11 @@ std::unique_ptr<GameSession> OpenSession(const CommandLine& line, std::string& e
   // A screenshot never touches the player's saved game unless it is given a data directory.
   if (TakesScreenshot(line) && line.dataDir.empty())
     return GameSession::Create(std::make_unique<MemorySettingsStore>(), std::move(options), error);
+#ifdef __EMSCRIPTEN__
+  return OpenBrowserSession(line.dataDir, std::move(options), error);
+#else
   return GameSession::Open(line.dataDir, std::move(options), error);
+#endif
 }
 
 desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
@@ -140,6 +147,9 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
   if (!app) return fail(error);
   if (!TakesScreenshot(line)) {
+#ifdef __EMSCRIPTEN__
+    return PlayInBrowser(std::move(session), std::move(app));
+#endif
     if (const auto broken = PlayUntilClosed([&app] { return app->RunFrame(); }, session->GetWorld()))
       return fail(*broken);
     SaveBeforeQuitting(session->Settings(), err);

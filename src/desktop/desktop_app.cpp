@@ -16,6 +16,9 @@
 #include "desktop/ui/ui_renderer.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/input/action_buttons.h"
+#ifdef __EMSCRIPTEN__
+#include "desktop/web/browser_page.h"
+#endif
 
 namespace ih::desktop {
 
@@ -23,6 +26,11 @@ namespace {
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
 // The image drawn with this look is the on-screen stick a thumb pushes.
 constexpr std::string_view kJoystickLook = "joystick";
+#ifdef __EMSCRIPTEN__
+constexpr bool kGlesContext = true;  // WebGL 2
+#else
+constexpr bool kGlesContext = false;
+#endif
 }  // namespace
 
 // ---- The parts -------------------------------------------------------------------------------
@@ -60,7 +68,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
   parts.window = GlWindow::Create(window, error);
   if (!parts.window) return nullptr;
   parts.scene = std::make_unique<SceneRenderer>();
-  if (!parts.scene->Init(false, error, options.paintedCache)) {
+  if (!parts.scene->Init(kGlesContext, error, options.paintedCache)) {
     error = "the renderer cannot start: " + error;
     return nullptr;
   }
@@ -98,6 +106,9 @@ void DesktopApp::Run() {
 }
 
 bool DesktopApp::RunFrame() {
+#ifdef __EMSCRIPTEN__
+  web::BeginFrame(parts_->window->Handle());
+#endif
   const float seconds = NextFrameTime();
   const InputScreen screen = Screen();
   PollEvents(screen);                                             // SDL's events: input and text

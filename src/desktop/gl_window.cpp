@@ -1,6 +1,9 @@
 #include "desktop/gl_window.h"
 
 #include "desktop/window_fit.h"
+#ifdef __EMSCRIPTEN__
+#include "desktop/web/browser_page.h"
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,9 +15,15 @@ namespace {
 constexpr float kBaseDpi = 96.0f;
 
 bool SetContextAttributes() {
-  return SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE) == 0 &&
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: OpenGL ES 3.0, all the renderer asks for.
+  constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_ES, kMinor = 0;
+#else
+  constexpr int kProfile = SDL_GL_CONTEXT_PROFILE_CORE, kMinor = 3;
+#endif
+  return SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3) == 0 &&
-         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24) == 0 && SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8) == 0;
 }
@@ -100,6 +109,9 @@ glm::ivec2 GlWindow::DrawableSize() const {
 }
 
 float GlWindow::Density() const {
+#ifdef __EMSCRIPTEN__
+  return web::DevicePixelRatio();
+#endif
   const int display = SDL_GetWindowDisplayIndex(window_);
   float dpi = 0.0f;
   if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f) return 1.0f;

@@ -6,6 +6,9 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#ifdef __EMSCRIPTEN__
+#include "desktop/web/browser_page.h"
+#endif
 
 namespace ih::desktop {
 
@@ -30,7 +33,11 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) {
   io.LogFilename = nullptr;
   io.ImeSetInputScreenPosFn = &PlaceTextInput;
   ImGui_ImplSDL2_InitForOpenGL(window, context);
+#ifdef __EMSCRIPTEN__
+  ImGui_ImplOpenGL3_Init("#version 300 es");
+#else
   ImGui_ImplOpenGL3_Init("#version 330 core");
+#endif
   // The on-screen keyboard opens only while a field has the keyboard.
   SDL_StopTextInput();
 }
@@ -98,8 +105,14 @@ bool ImGuiLayer::Typing() const {
 
 void ImGuiLayer::FollowTextInput() {
   const bool typing = Typing();
-  if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
-  if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
+  if (typing == SDL_IsTextInputActive()) return;
+  if (typing)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+  web::ShowKeyboard(typing);  // SDL opens no keyboard in a browser: the page's text element does
+#endif
 }
 
 bool ImGuiLayer::ItemActive() const {

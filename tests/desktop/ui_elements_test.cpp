@@ -267,7 +267,7 @@ TEST(UiElements, ImagesStopPressesByTheirDeclaredLookNotTheirName) {
 TEST(UiSprites, EveryScreenLookTheDeclarationsMayUseIsDrawn) {
   const auto drawn = DrawnScreenLooks();
   for (std::string_view look : art::ScreenLooks())
-    EXPECT_NE(std::ranges::find(drawn, look), drawn.end()) << look;
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), look), drawn.end()) << look;
 }
 
 }  // namespace

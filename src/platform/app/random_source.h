@@ -15,6 +15,8 @@ class RandomSource {
   float Range(float min, float max);
 
  private:
+  std::uint32_t Draw();
+
   std::mt19937 engine_;
 };
 

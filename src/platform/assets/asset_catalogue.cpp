@@ -29,7 +29,7 @@ bool AssetCatalogue::Has(AssetKind kind, std::string_view name) const {
 std::vector<std::string> AssetCatalogue::ActionsOfKey(std::string_view key) const {
   std::vector<std::string> bound;
   for (const auto& [name, action] : actions)
-    if (std::ranges::find(action.keys, key) != action.keys.end()) bound.push_back(name);
+    if (std::find(action.keys.begin(), action.keys.end(), key) != action.keys.end()) bound.push_back(name);
   return bound;
 }
 

@@ -10,7 +10,7 @@ bool ForEachDeclaration(const json& root, const char* section, const char* kind,
                         const ReadOne& read, std::initializer_list<const char*> otherKeys) {
   if (!IsRecord(root, "", errors)) return false;
   for (const auto& [key, value] : root.items())
-    if (key != section && std::ranges::find(otherKeys, key) == otherKeys.end())
+    if (key != section && std::find(otherKeys.begin(), otherKeys.end(), key) == otherKeys.end())
       return errors.Fail("", "unknown key \"" + key + "\"");
   if (!root.contains(section)) return errors.Fail("", std::string("needs \"") + section + "\"");
   const json& all = root[section];

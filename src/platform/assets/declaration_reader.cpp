@@ -130,7 +130,7 @@ bool DeclarationFields::Done() {
   if (!Ok()) return false;
   if (!node_.is_object()) return true;
   for (const auto& [key, value] : node_.items())
-    if (std::ranges::find(read_, key) == read_.end()) return Fail("unknown key \"" + key + "\"");
+    if (std::find(read_.begin(), read_.end(), key) == read_.end()) return Fail("unknown key \"" + key + "\"");
   return true;
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 2> kLayers{"tone", "noise"};
 constexpr std::array<std::string_view, 4> kHairStyles{"short", "long", "bun", "curly"};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 constexpr glm::vec3 kMirror{-1.0f, 1.0f, 1.0f};
 
 bool UsedMirrored(const MeshKind& kind, const std::string& joint) {
-  return std::ranges::any_of(kind.parts, [&](const MeshPart& p) { return p.mirrorX && p.joint == joint; });
+  return std::any_of(kind.parts.begin(), kind.parts.end(),
+                     [&](const MeshPart& p) { return p.mirrorX && p.joint == joint; });
 }
 
 int Find(const std::vector<PlacedJoint>& joints, const std::string& name, bool twin) {

@@ -83,8 +83,12 @@ void TimerQueue::RunDue(double now, Held held) {
     }
     entry->callback();
     running_ = nullptr;
-    if (entry->kind == TimerKind::Repeating && !entry->cancelled)
-      Reschedule(std::move(entry), entry->due + entry->interval);
+    // The next due time is read before the entry is moved: the order in which a call's
+    // arguments are evaluated is the compiler's choice.
+    if (entry->kind == TimerKind::Repeating && !entry->cancelled) {
+      const double nextDue = entry->due + entry->interval;
+      Reschedule(std::move(entry), nextDue);
+    }
   }
   for (auto& entry : waiting) Push(std::move(entry));
 }

@@ -26,7 +26,7 @@ std::span<const std::string> KeyNames() {
 
 bool IsKeyName(std::string_view name) {
   const auto names = KeyNames();
-  return std::ranges::find(names, name) != names.end();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace ih

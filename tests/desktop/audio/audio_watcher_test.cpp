@@ -156,7 +156,7 @@ TEST(SoundSynth, ALayerSoundsAtItsPitchFromItsStartAndDiesAtItsDecay) {
 TEST(SoundSynth, EveryLayerKindTheDeclarationsAllowIsMade) {
   for (std::string_view kind : art::SoundLayers()) {
     const auto made = SynthesizedLayers();
-    EXPECT_NE(std::ranges::find(made, kind), made.end()) << kind;
+    EXPECT_NE(std::find(made.begin(), made.end(), kind), made.end()) << kind;
     SoundClip clip = Beep();
     clip.layers[0].kind = std::string(kind);
     EXPECT_GT(Peak(SynthesizeClip(clip, kRate), 0, kRate), 0.01f) << kind;

@@ -38,7 +38,7 @@ int MeshKinds::Add(MeshData data) {
 
 int MeshKinds::ShapeId(std::string_view shape) const {
   const auto shapes = art::MeshShapes();
-  const auto found = std::ranges::find(shapes, shape);
+  const auto found = std::find(shapes.begin(), shapes.end(), shape);
   return found == shapes.end() ? -1 : int(found - shapes.begin());
 }
 

@@ -19,7 +19,7 @@ MeshInstance InstanceOf(const MeshDraw& draw) {
   std::memcpy(out.scaleGlow, scaleGlow, sizeof(scaleGlow));
   std::memcpy(out.color, color, sizeof(color));
   std::memcpy(out.glowAdd, add, sizeof(add));
-  std::ranges::copy(draw.joints, out.joints);
+  std::copy(draw.joints.begin(), draw.joints.end(), out.joints);
   return out;
 }
 
@@ -35,7 +35,7 @@ void JointUniforms::Set(const GpuMesh& mesh) const {
   glm::vec3 pivots[kMostMeshJoints]{};
   glm::vec3 axes[kMostMeshJoints]{};
   GLint parents[kMostMeshJoints];
-  std::ranges::fill(parents, -1);
+  std::fill(std::begin(parents), std::end(parents), -1);
   const std::size_t count = std::min(joints.size(), kMostMeshJoints);
   for (std::size_t i = 0; i < count; ++i) {
     pivots[i] = joints[i].pivot;

@@ -63,15 +63,16 @@ void MeshPass::Order(const DrawList& list, TextureCache& textures) {
     std::vector<Item>& group = draw.held ? held_ : (clear ? seeThrough_ : solid_);
     group.push_back({&draw, &texture, RepeatOf(draw, texture)});
   }
-  std::ranges::sort(solid_, [](const Item& a, const Item& b) {
+  std::sort(solid_.begin(), solid_.end(), [](const Item& a, const Item& b) {
     return std::tuple(a.draw->mesh, a.texture->id, a.repeat, a.draw->ground, a.draw->nearDistance) <
            std::tuple(b.draw->mesh, b.texture->id, b.repeat, b.draw->ground, b.draw->nearDistance);
   });
-  std::ranges::sort(seeThrough_, [](const Item& a, const Item& b) { return a.draw->depth > b.draw->depth; });
+  std::sort(seeThrough_.begin(), seeThrough_.end(),
+            [](const Item& a, const Item& b) { return a.draw->depth > b.draw->depth; });
   AddBatches(solid_, Group::Solid);
   // Solid batches nearest first (each batch's first object is its nearest), and the ground the
   // camera stands on last: it hides nothing, while most of it lies behind walls and things.
-  std::ranges::sort(batches_, [this](const Batch& a, const Batch& b) {
+  std::sort(batches_.begin(), batches_.end(), [this](const Batch& a, const Batch& b) {
     const MeshDraw& x = *solid_[a.first].draw;
     const MeshDraw& y = *solid_[b.first].draw;
     return std::tuple(x.ground, x.nearDistance) < std::tuple(y.ground, y.nearDistance);

@@ -120,8 +120,8 @@ void ShadowPass::Order(const DrawList& list, const CameraView& view) {
 // Groups a layer's casters by mesh, their instances following on in the shared buffer.
 void ShadowPass::Group(Layer& layer) {
   layer.batches.clear();
-  std::ranges::stable_sort(
-      layer.casters, [](const MeshDraw* a, const MeshDraw* b) { return a->shadowMesh < b->shadowMesh; });
+  std::stable_sort(layer.casters.begin(), layer.casters.end(),
+                   [](const MeshDraw* a, const MeshDraw* b) { return a->shadowMesh < b->shadowMesh; });
   for (const MeshDraw* draw : layer.casters) {
     if (layer.batches.empty() || layer.batches.back().mesh != draw->shadowMesh)
       layer.batches.push_back({draw->shadowMesh, instances_.size(), 0});

@@ -106,7 +106,8 @@ constexpr std::array<Entry, 5> kImages{{
 }  // namespace
 
 bool PaintProductImage(std::string_view name, TextureImage& image) {
-  const auto found = std::ranges::find(kImages, name, &Entry::name);
+  const auto found =
+      std::find_if(kImages.begin(), kImages.end(), [&](const Entry& e) { return e.name == name; });
   if (found == kImages.end()) return false;
   found->paint(image);
   return true;

@@ -134,7 +134,8 @@ std::span<const std::string_view> SpriteImageNames() {
 }
 
 bool PaintSpriteImage(std::string_view name, TextureImage& image) {
-  const auto found = std::ranges::find(kImages, name, &Entry::name);
+  const auto found =
+      std::find_if(kImages.begin(), kImages.end(), [&](const Entry& e) { return e.name == name; });
   if (found == kImages.end()) return PaintProductImage(name, image);
   found->paint(image);
   return true;

@@ -222,7 +222,8 @@ std::span<const std::string_view> SurfaceTextureNames() {
 }
 
 bool PaintSurfaceTexture(std::string_view name, TextureImage& image) {
-  const auto found = std::ranges::find(kTextures, name, &Entry::name);
+  const auto found =
+      std::find_if(kTextures.begin(), kTextures.end(), [&](const Entry& e) { return e.name == name; });
   if (found == kTextures.end()) return false;
   found->paint(image);
   return true;
