@@ -39,6 +39,7 @@ desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
   desktop::DesktopOptions options;
   options.width = line.width;
   options.height = line.height;
+  options.density = line.density;
   options.offscreen = line.offscreen || (TakesScreenshot(line) && !desktop::HasDisplay());
   if (TakesScreenshot(line)) {
     // A picture for the documentation or a check: the same every time, silent, no browser.

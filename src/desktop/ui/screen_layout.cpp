@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/stack_layout.h"
 
@@ -19,13 +20,19 @@ float MinButtonPixels(glm::vec2 area, float density) {
   return std::min(kMinButtonDips * density, kMaxButtonFloor * UiScale(area));
 }
 
+float MinTextPixels(glm::vec2 area, float density) {
+  return std::min(kMinTextDips * density, kMaxTextFloor * UiScale(area));
+}
+
 namespace {
 
 // ---- A widget's own size ---------------------------------------------------------------------
 
+// Buttons and text fields: what a thumb presses.
 bool IsButton(const Object& object) {
   const Button* button = object.Get<Button>();
-  return button && button->Enabled();
+  const InputField* field = object.Get<InputField>();
+  return (button && button->Enabled()) || (field && field->Enabled());
 }
 
 glm::vec2 OwnSize(const Object& object, const RectLayout& layout, float scale, float minButtonPixels) {

@@ -22,6 +22,8 @@ constexpr glm::vec3 kCardTop{0.16f, 0.42f, 0.86f};
 constexpr glm::vec3 kCardBottom{0.52f, 0.18f, 0.72f};
 constexpr glm::vec3 kBannerColour{0.97f, 0.97f, 0.95f};
 constexpr glm::vec3 kBannerInk{0.15f, 0.16f, 0.20f};
+// A standard banner's most, in the layout's reference pixels.
+constexpr float kBannerReferencePixels = 90.0f;
 
 float BannerDips(BannerSize size) {
   switch (size) {
@@ -145,8 +147,13 @@ bool InterstitialClosable(const AdOnScreen& ad) {
 
 std::optional<ScreenRect> BannerRect(const BannerState& banner, glm::vec2 window, float density) {
   if (!banner.shown) return std::nullopt;
-  const float height = std::min(BannerDips(banner.size) * density, window.y);
-  const float width = banner.size == BannerSize::Rectangle ? std::min(300.0f * density, window.x) : window.x;
+  // Its size in dp, but on a small or low screen no larger a share of it than the layout gives a
+  // row of the HUD: a standard banner then takes a twelfth of the height, not an eighth.
+  const float dips = BannerDips(banner.size);
+  const float fitted = kBannerReferencePixels * UiScale(window) * dips / BannerDips(BannerSize::Standard);
+  const float height = std::min({dips * density, fitted, window.y});
+  // A rectangle keeps its 300 by 250 shape.
+  const float width = banner.size == BannerSize::Rectangle ? std::min(height * 1.2f, window.x) : window.x;
   const float top = banner.position == BannerPosition::Top ? 0.0f : window.y - height;
   return ScreenRect{{(window.x - width) * 0.5f, top}, {width, height}};
 }
