@@ -228,6 +228,8 @@ TEST_F(Layouts, TheHudWithEveryContextButtonUp) {
     if (object->Get<StackLayout>()) stack = object.get();
   ASSERT_NE(stack, nullptr);
   for (Object* button : stack->Children()) button->SetActive(true);
+  // The dustbin's button keeps a place of its own beside the stack.
+  GetWorld().Find("DustbinDeactiveBtn")->SetActive(true);
   ExpectLaidOut(GetWorld(), session_->Ads(), "the HUD");
 }
 

@@ -13,6 +13,10 @@
 #include "desktop/ui/ui_fonts.h"
 #include "platform/ads/simulated_ad_network.h"
 
+namespace ih {
+class Localization;
+}
+
 namespace ih::desktop {
 
 // The network closes an interstitial by itself when its countdown ends, so its close button
@@ -40,6 +44,8 @@ struct AdDrawContext {
   float scale = 1.0f;
   float density = 1.0f;
   float minButtonPixels = 48.0f;
+  // The game's words for the ad's texts; null: the terms as they stand.
+  Localization* words = nullptr;
 };
 
 void DrawBanner(ImDrawList& draw, const BannerState& banner, const AdDrawContext& context);

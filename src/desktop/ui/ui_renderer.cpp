@@ -143,7 +143,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
     DrawElement(world, element, &element == top);
   }
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels(window)};
+  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels(window), world.GetLocalization()};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
