@@ -12,22 +12,14 @@
 #include "core/identifier.h"
 #include "core/item_box.h"
 #include "customers/exercise_machine.h"
-#include "decoration/decoration_keys.h"
 #include "decoration/paint_inventery.h"
-#include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/render/object_effects.h"
-#include "platform/settings/settings_store.h"
-#include "platform/ui/button.h"
 #include "stock/protenshop.h"
 
 namespace ih {
 
 namespace {
-
-// The wall's button, as it reads before and after a paint is bought.
-constexpr const char* kPaintLabel = "Paint";
-constexpr const char* kPaintFirstLabel = "Paint: buy a colour on the computer first";
 
 // ---- Conditions ------------------------------------------------------------------------------
 
@@ -165,15 +157,12 @@ void trigger::StayAtWall(GameManager& gm, Object& other) {
   if (gm.IsPickup) return;
   OutlineWall(other, true);
   Show(gm.uiButton.PaintButton);
-  // Before any paint is bought the button says where to get one; the press still warns.
-  if (Button* paint = gm.uiButton.PaintButton ? gm.uiButton.PaintButton->Get<Button>() : nullptr) {
-    const SettingsStore* store = GetWorld().Settings();
-    const bool owned = store && store->GetInt(keys::IspurchasedPaint, 0) == 1;
-    paint->label = owned ? kPaintLabel : kPaintFirstLabel;
-  }
   // Never cleared on leaving: a fill under way paints the wall last stood at, even once the
   // player has walked away from it.
-  if (auto* paint = PaintInventery::paintInventery.Get()) paint->WallObject = &other;
+  if (auto* paint = PaintInventery::paintInventery.Get()) {
+    paint->WallObject = &other;
+    paint->LabelPaintButton(gm.uiButton.PaintButton.Get());
+  }
 }
 
 void trigger::StayAtMachine(GameManager& gm, Object& other) {
