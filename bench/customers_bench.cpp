@@ -49,6 +49,8 @@ Object& CharacterTemplate(World& w) {
   auto& mover = t.Add<PathMover>();
   mover.speed = 1.5f;
   mover.loop = true;
+  mover.walkState = "walik";
+  mover.standState = "idle";
   t.Add<NavigationAgent>();
   t.Add<Animator>().states = {"idle", "walik"};
   w.Create("GreenPartical", &t).SetActive(false);

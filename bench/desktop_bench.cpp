@@ -26,8 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "desktop/desktop_app.h"
 #include "desktop/render/gl_api.h"
 #include "full_gym.h"

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/game_scenes.h"
 

@@ -9,7 +9,7 @@
 #include "app/game_session.h"
 #include "app/run_samples.h"
 #include "app/run_support.h"
-#include "app/scene_dump.h"
+#include "app/script/scene_dump.h"
 #include "app/window_run.h"
 #include "customers/gym_invariants.h"
 #include "scenes/game_scenes.h"

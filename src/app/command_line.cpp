@@ -6,8 +6,8 @@
 #include <charconv>
 #include <set>
 
-#include "app/number_text.h"
-#include "app/script.h"
+#include "app/script/number_text.h"
+#include "app/script/script.h"
 #include "platform/core/time.h"
 #include "platform/i18n/device_locale.h"
 

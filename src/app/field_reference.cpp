@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/number_text.h"
+#include "app/script/number_text.h"
 #include "platform/core/field_description.h"
 #include "scenes/component_types.h"
 

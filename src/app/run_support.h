@@ -12,8 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 
 namespace ih {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cleanliness/trush_system.h"
+#include "cleanliness/trash_system.h"
 #include "platform/core/object.h"
 
 namespace ih {

@@ -1,7 +1,8 @@
 #pragma once
-// The game core's settings keys, and the tags and names by which the player's proximity sensor
-// tells scene objects apart. Every reader and writer uses these; the texts are what saved games
-// hold, misspellings included, and never change.
+// The game core's settings keys, and every tag and object name of the game: those by which the
+// player's proximity sensor tells scene objects apart, and those that customers react to. Every
+// reader and writer uses these; the texts are what saved games and scenes hold, misspellings
+// included, and never change.
 
 #include <string_view>
 
@@ -33,6 +34,7 @@ inline constexpr std::string_view Trigger = "Trigger";
 inline constexpr std::string_view Garbage = "garbage";
 // A wall that can be painted.
 inline constexpr std::string_view Wall = "Wall";
+// A customer; the desk, the changing room, the exercise places and other customers react to it.
 inline constexpr std::string_view Customer = "Customer";
 // An exercise machine, which the spray repairs.
 inline constexpr std::string_view Interactable = "Interactable";
@@ -52,6 +54,7 @@ inline constexpr std::string_view Spray = "spray";
 inline constexpr std::string_view AdvertiseBoard = "AdvertiseBoard";
 inline constexpr std::string_view TrushBin = "TrushBin";
 inline constexpr std::string_view Box = "Box";
+// Where a protein customer stops once to buy; only customers react to it.
 inline constexpr std::string_view ProtenBar = "ProtenBar";
 
 }  // namespace ih::names

@@ -13,7 +13,7 @@
 #include "platform/render/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/settings/settings_store.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {

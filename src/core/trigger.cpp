@@ -12,10 +12,10 @@
 #include "core/identifier.h"
 #include "core/item_box.h"
 #include "customers/exercise_machine.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "platform/physics/collider.h"
 #include "platform/render/object_effects.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 

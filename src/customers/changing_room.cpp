@@ -1,6 +1,7 @@
 #include "customers/changing_room.h"
 
 #include "cleanliness/garbage_manager.h"
+#include "core/core_keys.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/customers_keys.h"
@@ -13,7 +14,7 @@ namespace ih {
 
 void ChangingRoom::OnTriggerEnter(Collider& other) {
   Object& visitor = other.GetObject();
-  if (visitor.tag != tags::kCustomer || visitor.IsDestroyed()) return;
+  if (visitor.tag != tags::Customer || visitor.IsDestroyed()) return;
   Customer* customer = visitor.Get<Customer>();
   if (!customer || !customer->IsChangDress) return;
   GetWorld().GetLog().Line(keys::kLogChangingRoom);

@@ -3,6 +3,7 @@
 #include "customers/customer.h"
 
 #include "cleanliness/garbage_manager.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "customers/customer_manager.h"
@@ -12,7 +13,7 @@
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 
@@ -91,12 +92,12 @@ void Customer::OnTriggerEnter(Collider& other) {
 }
 
 void Customer::EnterAsNewCustomer(Object& other) {
-  if (other.tag == tags::kIsInterGate) {
+  if (other.tag == tags::IsInterGate) {
     IsInterGate = true;
     if (GarbageManager* cleaning = GarbageManager::GM.Get()) cleaning->FootSteps();
     return;
   }
-  if (other.tag != tags::kCustomer) return;
+  if (other.tag != tags::Customer) return;
   const Customer* ahead = other.Get<Customer>();
   if (ahead && WaitsBehind(*ahead)) StandStill();
 }
@@ -110,9 +111,9 @@ bool Customer::WaitsBehind(const Customer& ahead) const {
 }
 
 void Customer::EnterAsMember(Object& other) {
-  if (other.tag != tags::kTrigger || IsProtenCustomer) return;
+  if (other.tag != tags::Trigger || IsProtenCustomer) return;
   const Identifier* identity = other.Get<Identifier>();
-  if (!identity || identity->ObjectName != tags::kProtenBar) return;
+  if (!identity || identity->ObjectName != names::ProtenBar) return;
   // Only a customer who came for the shop stops: a member whose route crosses the bar walks on.
   const CustomerManager* spawner = CustomerManager::_CM.Get();
   if (!spawner || !spawner->IsProteinCustomer(*this)) return;
@@ -127,7 +128,7 @@ void Customer::EnterAsMember(Object& other) {
 void Customer::OnTriggerExit(Collider& other) {
   if (IsMembershipCustomer || heldAtDesk_) return;
   const Object& object = other.GetObject();
-  if (object.tag != tags::kCustomer) return;
+  if (object.tag != tags::Customer) return;
   const Customer* ahead = object.Get<Customer>();
   if (!ahead || ahead->MemberShipCustomer != keys::kMemberShipCustomer) return;
   Invoke("Move", kQueueRestartDelay, [this] { Move(); });

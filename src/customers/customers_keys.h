@@ -1,6 +1,8 @@
 #pragma once
-// The names the customers and gym operation read and write: object tags, object names, log
-// lines and settings keys. Each text is named here once.
+// The names the customers and gym operation read and write: log lines, animator states, terms
+// and settings keys. Each text is named here once; the tags and object names that customers
+// react to ("Customer", "IsInterGate", "ProtenBar", ...) are the game core's, in
+// core/core_keys.h, with every other tag.
 
 #include <string_view>
 
@@ -40,14 +42,3 @@ inline constexpr std::string_view kTermHireStaffLevel = "You can Hire Staf At Le
 namespace ih::keys {
 using namespace customer_texts;
 }  // namespace ih::keys
-
-namespace ih::tags {
-
-inline constexpr std::string_view kCustomer = "Customer";
-inline constexpr std::string_view kInteractable = "Interactable";
-inline constexpr std::string_view kIsInterGate = "IsInterGate";
-inline constexpr std::string_view kTrigger = "Trigger";
-// The Identifier name of the protein bar, where a member stops once to buy.
-inline constexpr std::string_view kProtenBar = "ProtenBar";
-
-}  // namespace ih::tags

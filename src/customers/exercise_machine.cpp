@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cleanliness/garbage_manager.h"
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -71,7 +72,7 @@ void ExerciseMachine::OnStart() {
 
 void ExerciseMachine::OnTriggerEnter(Collider& other) {
   Object& visitor = other.GetObject();
-  if (visitor.tag != tags::kCustomer || visitor.IsDestroyed()) return;
+  if (visitor.tag != tags::Customer || visitor.IsDestroyed()) return;
   CustomerComponent* customer = visitor.Get<CustomerComponent>();
   if (!customer || !customer->Isworkout) return;
   // One customer at a time: a second one keeps its workout for the place it is meant for, and

@@ -12,7 +12,7 @@
 #include "customers/customers_keys.h"
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -258,10 +258,10 @@ std::string GymInvariants::CheckProteinShop(const CustomerManager& spawner) cons
              ", which the shop does not sell";
   }
   for (std::size_t i = 0; i < shop->PurchasedItem.size(); ++i) {
-    const ProtenItem& item = shop->PurchasedItem[i];
-    if (item.Quanity < 0 || item.Quanity > ProtenItem::kShelfUnits)
+    const ProteinItem& item = shop->PurchasedItem[i];
+    if (item.Quanity < 0 || item.Quanity > ProteinItem::kShelfUnits)
       return "protein shop product " + std::to_string(i) + " holds " + std::to_string(item.Quanity) +
-             " units, outside 0 to " + std::to_string(ProtenItem::kShelfUnits);
+             " units, outside 0 to " + std::to_string(ProteinItem::kShelfUnits);
     int shown = 0;
     for (const Ref<Object>& unit : item.PlaceItemPositions) shown += unit && unit->ActiveSelf() ? 1 : 0;
     if (shown != item.Quanity)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -63,7 +64,7 @@ bool MemberShipController::Holds(const Customer& who) const {
 
 void MemberShipController::OnTriggerEnter(Collider& other) {
   Object& object = other.GetObject();
-  if (object.tag != tags::kCustomer) return;
+  if (object.tag != tags::Customer) return;
   Customer* who = object.Get<Customer>();
   // Only a new customer before its sale buys here: members who walk past (coming back from a
   // workout, on the way to the bar) are neither sold a second membership nor held.

@@ -1,7 +1,7 @@
 #include "decoration/advertise_banner.h"
 
 #include "decoration/decoration_keys.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 

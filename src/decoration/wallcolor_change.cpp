@@ -1,7 +1,7 @@
 #include "decoration/wallcolor_change.h"
 
 #include "decoration/decoration_keys.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/settings/settings_store.h"

@@ -5,15 +5,15 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
-#include "core/ui_manger.h"
+#include "core/ui_manager.h"
 #include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {

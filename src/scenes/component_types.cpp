@@ -10,7 +10,7 @@
 #include "core/item_box.h"
 #include "core/objective.h"
 #include "core/trigger.h"
-#include "core/ui_manger.h"
+#include "core/ui_manager.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -20,7 +20,7 @@
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_banner.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "decoration/wallcolor_change.h"
 #include "menu/languagechange.h"
 #include "menu/menu_manager.h"
@@ -41,7 +41,7 @@
 #include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layer.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/item_box.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih {
 
@@ -29,9 +29,9 @@ std::string CheckShop(const Protenshop& shop) {
            "; a customer would ask for a product the shop does not sell";
   for (std::size_t i = 0; i < products; ++i) {
     const std::size_t units = shop.PurchasedItem[i].PlaceItemPositions.size();
-    if (units < static_cast<std::size_t>(ProtenItem::kShelfUnits))
+    if (units < static_cast<std::size_t>(ProteinItem::kShelfUnits))
       return where + "PurchasedItem[" + std::to_string(i) + "].PlaceItemPositions: " + Count(units, "units") +
-             ", but a box fills the shelf with " + std::to_string(ProtenItem::kShelfUnits);
+             ", but a box fills the shelf with " + std::to_string(ProteinItem::kShelfUnits);
   }
   if (const Object* box = shop.ItemBox.Get(); box && !box->Has<ItemBox>())
     return where + "ItemBox: the template '" + box->name + "' has no ItemBox component to hold the product";

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "customers/changing_room.h"
@@ -25,9 +26,6 @@ namespace {
 
 // A customer is removed this long after its workout; its route must have left the gym by then.
 constexpr float kWalkOutSeconds = Customer::kRemoveAfterVisit;
-// The building's walls carry this tag (the paint roller looks for it too); their floor plan is
-// the building's.
-constexpr std::string_view kWallTag = "Wall";
 // How far a waypoint may lie above or below the floor's top.
 constexpr float kFloorTolerance = 0.05f;
 // The room a walking figure needs between the obstacles of the gym, about its route.
@@ -161,7 +159,8 @@ void AddSolid(Gym& gym, const Object& object, const std::vector<const Object*>& 
         gym.floor ? (gym.floor->max.x - gym.floor->min.x) * (gym.floor->max.z - gym.floor->min.z) : -1.0f;
     if (area > widest) gym.floor = box;
     gym.obstacles.push_back({object.name, box});
-    if (object.tag == kWallTag) {
+    // The building's walls (the paint roller's walls too) give the building's floor plan.
+    if (object.tag == tags::Wall) {
       if (!gym.building) gym.building = box;
       gym.building->min = glm::min(gym.building->min, box.min);
       gym.building->max = glm::max(gym.building->max, box.max);
@@ -175,11 +174,11 @@ Gym SurveyGym(const World& world) {
   for (const auto& owned : world.Objects()) {
     const Object& object = *owned;
     if (object.IsTemplate() || !object.ActiveInScene() || object.IsDestroyed()) continue;
-    if (object.tag == tags::kIsInterGate) AddVolume(gym.entrance, object);
+    if (object.tag == tags::IsInterGate) AddVolume(gym.entrance, object);
     if (object.Has<ChangingRoom>()) AddVolume(gym.changingRoom, object);
     if (object.Has<MemberShipController>()) AddVolume(gym.desk, object);
     if (const auto* id = object.Get<Identifier>();
-        id && object.tag == tags::kTrigger && id->ObjectName == tags::kProtenBar)
+        id && object.tag == tags::Trigger && id->ObjectName == names::ProtenBar)
       AddVolume(gym.bar, object);
     if (const auto* store = object.Get<ShopSystem>()) AddPlaces(gym, *store);
     AddSolid(gym, object, movable);

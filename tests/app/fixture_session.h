@@ -29,10 +29,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
-#include "platform/render/mesh_renderer.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "core/game_manager.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "platform/settings/forwarding_settings_store.h"
 #include "platform/settings/settings_test_support.h"
 #include "platform/settings/sqlite_settings_store.h"

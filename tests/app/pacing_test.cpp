@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
 #include "core/game_manager.h"
 #include "customers/exercise_machine.h"
 #include "platform/settings/memory_settings_store.h"

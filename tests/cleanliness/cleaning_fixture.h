@@ -76,7 +76,7 @@ class CleaningFixture : public ::testing::Test {
   GameManager* gm = nullptr;
   GarbageManager* cleaner = nullptr;
   Object *notification = nullptr, *tutorialPanel = nullptr, *joystick = nullptr;
-  Object *windowBtn = nullptr, *trushBtn = nullptr, *dustbinBtn = nullptr;
+  Object *windowBtn = nullptr, *trashBtn = nullptr, *dustbinBtn = nullptr;
   LocalizedText *tutorialText = nullptr, *notificationText = nullptr;
   Image* slider = nullptr;
   Object *player = nullptr, *camera = nullptr, *pickPoint = nullptr;
@@ -222,7 +222,7 @@ class CleaningFixture : public ::testing::Test {
     tutorialPanel = &Hidden(w, "TutorialPanel");
     tutorialText = &w.Create("TutorialText", tutorialPanel).Add<LocalizedText>();
     windowBtn = &Hidden(w, "WindowBtn");
-    trushBtn = &Hidden(w, "TrushBtn");
+    trashBtn = &Hidden(w, "TrushBtn");
     dustbinBtn = &Hidden(w, "DustbinDeactiveBtn");
     slider = &Hidden(w, "slider").Add<Image>();
     joystick = &w.Create("JoyStick");
@@ -240,7 +240,7 @@ class CleaningFixture : public ::testing::Test {
     gm->Notificationtext = notificationText;
     gm->TutorialText = tutorialText;
     gm->uiButton.WindowBtn = windowBtn;
-    gm->uiButton.TrushBtn = trushBtn;
+    gm->uiButton.TrushBtn = trashBtn;
     gm->uiButton.DustbinDeactiveBtn = dustbinBtn;
     gm->slider = slider;
     gm->JoyStick = joystick;

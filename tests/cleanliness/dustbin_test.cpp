@@ -11,14 +11,14 @@ TEST_F(DustbinTest, AThrowHoldsTheItemInTheBinForASecond) {
   Start();
   Garbage& item = *StartingGarbage()[1];
   Ref<Object> object = &item.GetObject();
-  trushBtn->SetActive(true);
+  trashBtn->SetActive(true);
   cleaner->Trush.trushObject = object;
   cleaner->TrushBtn();
 
   EXPECT_TRUE(cleaner->Trush.IsTrushPick);
   EXPECT_FALSE(object->Get<BoxCollider>()->Enabled());
   EXPECT_FALSE(object->Get<Highlight>()->IsOn());
-  EXPECT_FALSE(trushBtn->ActiveSelf());
+  EXPECT_FALSE(trashBtn->ActiveSelf());
   EXPECT_EQ(object->Parent(), holder);
   EXPECT_EQ(object->Position(), holder->Position());
   EXPECT_TRUE(holder->ActiveSelf());

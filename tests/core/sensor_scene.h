@@ -18,7 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/object_effects.h"
 #include "platform/settings/memory_settings_store.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
 

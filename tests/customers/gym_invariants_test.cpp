@@ -140,7 +140,7 @@ TEST(GymInvariants, NamesTheBrokenRuleAndTheFrame) {
        0.1f, "is not standing at the bar"},
       {"a shelf showing fewer units than its stock",
        [](CheckedGym& g) {
-         ProtenItem item;
+         ProteinItem item;
          item.PlaceItemPositions.emplace_back(&g.gym.world.Create("Unit"));
          item.Quanity = 1;
          item.PlaceItemPositions[0]->SetActive(false);

@@ -36,7 +36,8 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -258,9 +259,7 @@ class GymScene {
       customer.Name = names[i];
       customer.SurName = "Doe";
       customer.Sprite = std::string("portrait_") + names[i];
-      t.Add<PathMover>().speed = options_.walkSpeed;
-      t.Add<NavigationAgent>();
-      t.Add<Animator>().states = {"idle", "walik"};
+      test::AddCustomerWalk(t).speed = options_.walkSpeed;
       Object& effect = w.Create("GreenPartical", &t);
       effect.SetActive(false);
       customer.GreenPartical = &effect;

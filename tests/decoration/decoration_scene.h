@@ -16,7 +16,7 @@
 #include "decoration/advertiser_script.h"
 #include "decoration/gym_banner.h"
 #include "decoration/gym_name.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "decoration/wallcolor_change.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/memory_settings_store.h"

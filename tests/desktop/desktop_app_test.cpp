@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
-#include "app/script_runner.h"
+#include "app/script/script_runner.h"
 #include "desktop/offscreen_gl.h"
 #include "desktop/ui/screen_layout.h"
 #include "platform/input/first_person_controller.h"

@@ -39,7 +39,7 @@ TEST(Guidance, TheContainerMarkerPointsAtTheContainerWhicheverWayThePlayerTurns)
   ASSERT_TRUE(marker->ActiveInScene());
   const GoalMarker* goal = marker->Get<GoalMarker>();
   ASSERT_NE(goal, nullptr);
-  ASSERT_EQ(goal->target, world.Find("TrushBinBody"));
+  ASSERT_EQ(goal->target, world.Find("TrashBinBody"));
 
   const glm::vec3 container = goal->target->Position() + glm::vec3(0.0f, goal->height, 0.0f);
   const float aspect = 16.0f / 9.0f;

@@ -17,7 +17,7 @@
 #include "platform/settings/setting_value.h"
 #include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "support/probe.h"
 
 namespace ih::test {

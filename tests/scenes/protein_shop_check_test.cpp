@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/protein_shop_check.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 namespace ih::test {
 namespace {
@@ -31,7 +31,7 @@ TEST_P(ProteinShopCheck, RefusesAShopWhoseListsDoNotMatchItsProducts) {
     auto& shop = w.Create("ProteinShop").Add<Protenshop>();
     Object& unit = w.Create("Unit");
     for (int p = 0; p < shape.products; ++p) {
-      ProtenItem item;
+      ProteinItem item;
       item.ItemName = "Product";
       item.PlaceItemPositions.assign(static_cast<std::size_t>(shape.units), Ref<Object>(&unit));
       shop.PurchasedItem.push_back(item);

@@ -145,7 +145,7 @@ struct RouteGym {
     spawner->Paths[0] = Route(w, "P0", {At(-3, 3), At(0, 3), At(0, 0), At(0, -3), At(0, -6.5f)});
     spawner->Paths[1] = Route(w, "P1", {At(-3, 3), At(2, 3), At(2, 0), At(0, -3), At(0, -6.5f)});
     spawner->Paths[32] = Route(w, "P32", {At(-3, 3), At(-2, 1), At(-2, -2), At(0, -3), At(0, -6.5f)});
-    spawner->protenPath = Route(w, "Proten",
+    spawner->protenPath = Route(w, "ProteinRoute",
                                 {At(0, -6.5f), At(0, -4), At(4.2f, -4), At(4.2f, 3), At(3, 3), At(4.2f, 3),
                                  At(4.2f, -4), At(0, -4), At(0, -6.5f)});
   }
@@ -275,21 +275,21 @@ TEST(RouteCheck, FindsTheRouteThatMissesWhatItsCustomerNeeds) {
       // Protein customers: the bar, and out.
       {"a protein customer who never reaches the bar",
        [](RouteGym& g) {
-         g.Points("Proten", {At(0, -6.5f), At(0, -4), At(4.2f, -4), At(4.2f, 1), At(4.2f, -4), At(0, -4),
-                             At(0, -6.5f)});
+         g.Points("ProteinRoute", {At(0, -6.5f), At(0, -4), At(4.2f, -4), At(4.2f, 1), At(4.2f, -4),
+                                   At(0, -4), At(0, -6.5f)});
        },
-       "protenPath ('Proten'): never enters the protein bar's volume ('Bar')"},
+       "protenPath ('ProteinRoute'): never enters the protein bar's volume ('Bar')"},
       {"a protein customer through the middle of the gym",
        [](RouteGym& g) {
-         g.Points("Proten",
+         g.Points("ProteinRoute",
                   {At(0, -6.5f), At(0, -4), At(1, 1), At(3, 3), At(4.2f, -4), At(0, -4), At(0, -6.5f)});
        },
-       "protenPath ('Proten'): touches the exercise place of path 0 ('Place0')"},
+       "protenPath ('ProteinRoute'): touches the exercise place of path 0 ('Place0')"},
       {"a protein customer who stays",
        [](RouteGym& g) {
-         g.Points("Proten", {At(0, -6.5f), At(0, -4), At(4.2f, -4), At(4.2f, 3), At(3, 3)});
+         g.Points("ProteinRoute", {At(0, -6.5f), At(0, -4), At(4.2f, -4), At(4.2f, 3), At(3, 3)});
        },
-       "protenPath ('Proten'): does not lead out of the gym: its last waypoint (3, 0, 3) is inside the "
+       "protenPath ('ProteinRoute'): does not lead out of the gym: its last waypoint (3, 0, 3) is inside the "
        "building"},
   };
   for (const auto& c : cases) {

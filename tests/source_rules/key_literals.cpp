@@ -1,4 +1,4 @@
-// Index: the key headers; store calls; key texts; tags.
+// Index: the key headers and each text defined once; store calls; key and tag texts; tags.
 #include "source_rules/key_literals.h"
 
 #include <algorithm>
@@ -28,22 +28,63 @@ std::size_t BlockEnd(const std::string& code, std::size_t open) {
   return code.size();
 }
 
-// Every literal inside `namespace ih::keys { ... }` of every key header: the key texts and the
-// words of the indexed keys, each with the header that names it.
-std::map<std::string, std::string> KeyTexts(const std::vector<SourceFile>& files) {
-  static const std::regex kKeysNamespace(R"(namespace\s+ih::keys\s*\{)");
-  std::map<std::string, std::string> texts;
+// A text defined in a key header: the literal, the header, and what it names.
+struct Definition {
+  const StringLiteral* literal;
+  const SourceFile* file;
+  std::string_view kind;  // "settings key", "tag" or "object name"
+};
+
+// Every literal inside `namespace ih::keys { ... }`, `ih::tags` and `ih::names` of every key
+// header, in file order: the key texts and the words of the indexed keys, the tags and the
+// Identifier names. Other blocks of a key header (animator states, log lines, terms) define no
+// key or tag.
+std::vector<Definition> Definitions(const std::vector<SourceFile>& files) {
+  static const std::regex kNamespace(R"(namespace\s+ih::(keys|tags|names)\s*\{)");
+  std::vector<Definition> found;
   for (const SourceFile& file : files) {
     if (!IsKeyHeader(file)) continue;
-    for (auto it = std::sregex_iterator(file.code.begin(), file.code.end(), kKeysNamespace);
+    std::vector<std::pair<std::size_t, std::string_view>> blocks;  // literal offset, kind
+    for (auto it = std::sregex_iterator(file.code.begin(), file.code.end(), kNamespace);
          it != std::sregex_iterator(); ++it) {
       const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
       const std::size_t close = BlockEnd(file.code, open);
+      const std::string which = (*it)[1].str();
+      const std::string_view kind = which == "keys"   ? "settings key"
+                                    : which == "tags" ? "tag"
+                                                      : "object name";
       for (const StringLiteral& literal : file.literals)
-        if (literal.offset > open && literal.offset < close) texts.emplace(literal.text, file.path);
+        if (literal.offset > open && literal.offset < close) blocks.emplace_back(literal.offset, kind);
     }
+    std::sort(blocks.begin(), blocks.end());
+    for (const auto& [offset, kind] : blocks) found.push_back({file.LiteralAt(offset), &file, kind});
   }
+  return found;
+}
+
+// Each text of one kind with the header that defines it first.
+std::map<std::string, std::string> TextsOf(const std::vector<Definition>& definitions,
+                                           std::string_view kind) {
+  std::map<std::string, std::string> texts;
+  for (const Definition& d : definitions)
+    if (d.kind == kind) texts.emplace(d.literal->text, d.file->path);
   return texts;
+}
+
+// A key, tag or name is defined in one place only: a second definition, in another header or
+// the same one, under another name or another kind, is a word named twice.
+void CheckDefinedOnce(const std::vector<Definition>& definitions, std::vector<Finding>& found) {
+  std::map<std::string, const Definition*> first;
+  for (const Definition& d : definitions) {
+    const auto [at, isFirst] = first.emplace(d.literal->text, &d);
+    if (isFirst) continue;
+    const Definition& earlier = *at->second;
+    found.push_back({d.file->path, d.file->LineAt(d.literal->offset),
+                     "defines the " + std::string(d.kind) + " text \"" + d.literal->text +
+                         "\" again; it is the " + std::string(earlier.kind) + " of src/" +
+                         earlier.file->path + ":" +
+                         std::to_string(earlier.file->LineAt(earlier.literal->offset)) + ", use that one"});
+  }
 }
 
 // ---- Store calls -----------------------------------------------------------------------------
@@ -81,7 +122,7 @@ void CheckStoreCalls(const SourceFile& file, const std::map<std::string, std::st
   }
 }
 
-// ---- Key texts -------------------------------------------------------------------------------
+// ---- Key and tag texts --------------------------------------------------------------------------
 
 // A field's name in Fields(), or a component's type name: texts that are not keys.
 bool IsFieldOrTypeName(const SourceFile& file, const StringLiteral& literal) {
@@ -91,14 +132,15 @@ bool IsFieldOrTypeName(const SourceFile& file, const StringLiteral& literal) {
   return std::regex_search(before, kNameBefore);
 }
 
-void CheckKeyTexts(const SourceFile& file, const std::map<std::string, std::string>& keyTexts,
-                   std::vector<Finding>& found) {
+// A literal with the text of a key (or of a tag, `what` says which), however it is used.
+void CheckTexts(const SourceFile& file, const std::map<std::string, std::string>& texts,
+                std::string_view what, std::vector<Finding>& found) {
   for (const StringLiteral& literal : file.literals) {
-    const auto key = keyTexts.find(literal.text);
-    if (key == keyTexts.end() || IsFieldOrTypeName(file, literal)) continue;
-    found.push_back(
-        {file.path, file.LineAt(literal.offset),
-         "writes out the settings key text \"" + literal.text + "\"; use its name from src/" + key->second});
+    const auto named = texts.find(literal.text);
+    if (named == texts.end() || IsFieldOrTypeName(file, literal)) continue;
+    found.push_back({file.path, file.LineAt(literal.offset),
+                     "writes out the " + std::string(what) + " \"" + literal.text +
+                         "\"; use its name from src/" + named->second});
   }
 }
 
@@ -122,14 +164,20 @@ void CheckTags(const SourceFile& file, std::vector<Finding>& found) {
 }  // namespace
 
 std::vector<Finding> FindKeyLiterals(const std::vector<SourceFile>& files) {
-  const std::map<std::string, std::string> keyTexts = KeyTexts(files);
+  const std::vector<Definition> definitions = Definitions(files);
+  const std::map<std::string, std::string> keyTexts = TextsOf(definitions, "settings key");
+  const std::map<std::string, std::string> tagTexts = TextsOf(definitions, "tag");
+  const std::map<std::string, std::string> nameTexts = TextsOf(definitions, "object name");
   std::vector<Finding> found;
+  CheckDefinedOnce(definitions, found);
   for (const SourceFile& file : files) {
     if (IsKeyHeader(file)) continue;
     std::vector<Finding> inFile;
     CheckStoreCalls(file, keyTexts, inFile);
     if (IsGameCode(file.path)) {
-      CheckKeyTexts(file, keyTexts, inFile);
+      CheckTexts(file, keyTexts, "settings key text", inFile);
+      CheckTexts(file, tagTexts, "tag", inFile);
+      CheckTexts(file, nameTexts, "object name", inFile);
       CheckTags(file, inFile);
     }
     // A literal key in a store call is also a key text: one line, one finding.

@@ -1,5 +1,5 @@
-// Settings keys and tags are written out only in the key headers, on the tree and in each way
-// a key or a tag can slip back into the code.
+// Settings keys and tags are written out only in the key headers, each defined there once, on
+// the tree and in each way a key or a tag can slip back into the code.
 #include "source_rules/key_literals.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ const KeyCase kKeyCases[] = {
      "SetFloat is given the key \"CustomerSpwnTimer\""},
     {"AKeyNotInAnyHeaderStillALiteral", "stock/shop_system.cpp", "store.HasKey(\"Quantity1\");\n",
      "HasKey is given the key \"Quantity1\" as a literal; use its name from the subsystem's *_keys.h"},
-    {"AKeyLiteralInTheApp", "app/stored_value.cpp", "store.GetString(\"GymName\");\n", "GetString"},
+    {"AKeyLiteralInTheApp", "app/script/stored_value.cpp", "store.GetString(\"GymName\");\n", "GetString"},
     {"AKeyLiteralInTheEngineLayer", "platform/i18n/localization.cpp", "store_.SetString(\"Language\", n);\n",
      "SetString"},
     {"AnIndexedKeyBuiltBeforeTheCall", "cleanliness/garbage_manager.cpp",
@@ -66,7 +66,32 @@ const KeyCase kKeyCases[] = {
     {"ATagGivenToAnObject", "cleanliness/garbage_manager_dirt.cpp", "copy.tag = \"garbage\";\n",
      "\"garbage\""},
     {"ATagLookedUp", "scenes/game_scenes.cpp", "world.FindAllWithTag(\"Customer\");\n", "\"Customer\""},
+    // A key, a tag or an object name is defined in one place only.
+    {"ATagDefinedAgainInAnotherHeader", "customers/customers_keys.h",
+     "namespace ih::tags {\ninline constexpr std::string_view kWall = \"Wall\";\n}\n",
+     "defines the tag text \"Wall\" again; it is the tag of src/core/core_keys.h:11, use that one"},
+    {"AKeyDefinedAgainInAnotherHeader", "menu/menu_keys.h",
+     "namespace ih::keys {\ninline constexpr std::string_view NewGameCash = \"cash\";\n}\n",
+     "defines the settings key text \"cash\" again; it is the settings key of src/core/core_keys.h:4"},
+    {"AnIndexedKeysWordDefinedAgain", "cleanliness/cleanliness_keys.h",
+     "namespace ih::keys {\ninline std::string Item(int i) { return IndexedKey(\"GarbageIndex\", i); }\n}\n",
+     "the settings key text \"GarbageIndex\" again"},
+    {"ATextDefinedTwiceInOneHeader", "stock/stock_keys.h",
+     "namespace ih::keys {\ninline constexpr std::string_view A = \"Quantity\";\n"
+     "inline constexpr std::string_view B = \"Quantity\";\n}\n",
+     "it is the settings key of src/stock/stock_keys.h:2"},
+    {"AKeysTextDefinedAgainAsAnObjectName", "core/core_names_keys.h",
+     "namespace ih::names {\ninline constexpr std::string_view Level = \"Level\";\n}\n",
+     "defines the object name text \"Level\" again; it is the settings key of"},
+    {"ATagKeptInAConstantOfItsOwn", "scenes/route_check.cpp",
+     "constexpr std::string_view kWallTag = \"Wall\";\n",
+     "writes out the tag \"Wall\"; use its name from src/core/core_keys.h"},
     // What passes.
+    {"AnotherTextInAnotherHeader", "customers/customers_keys.h",
+     "namespace ih::keys {\ninline constexpr std::string_view HireStaff = \"HireStaff\";\n}\n", ""},
+    {"AnAnimatorStateBesideTheKeysIsNoKey", "customers/customers_keys.h",
+     "namespace ih::customer_texts {\ninline constexpr std::string_view kWallState = \"Wall\";\n}\n", ""},
+    {"AFieldNamedLikeATag", "customers/customer.cpp", "v.Visit(\"Wall\", Wall);\n", ""},
     {"TheKeysByTheirNames", "core/game_manager.cpp",
      "store.SetInt(keys::Cash, c);\nstore.GetInt(keys::GarbageIndex(3), 0);\nif (tag == tags::Wall) {}\n",
      ""},
@@ -76,8 +101,8 @@ const KeyCase kKeyCases[] = {
      "static constexpr const char* kTypeName = \"Level\";\n", ""},
     {"AKeyInAComment", "core/game_manager.cpp", "// \"cash\" is written at every change; GetInt(\"cash\")\n",
      ""},
-    {"AScriptCommandNamedLikeAKey", "app/script_commands.cpp", "CommandRule{\"cash\", CommandKind::Cash};\n",
-     ""},
+    {"AScriptCommandNamedLikeAKey", "app/script/script_commands.cpp",
+     "CommandRule{\"cash\", CommandKind::Cash};\n", ""},
     {"AnotherStoresGetString", "platform/i18n/translation_loader.cpp", "GetString(json, 3);\n", ""},
 };
 

@@ -37,7 +37,8 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/goal_marker.h"
 #include "platform/ui/text.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -169,10 +170,10 @@ class ProteinShopScene : public ::testing::Test {
     shop = &w.Create("ProteinShop").Add<Protenshop>();
     for (int p = 0; p < kProducts; ++p) {
       const std::string n = std::to_string(p);
-      ProtenItem item;
+      ProteinItem item;
       item.ItemName = "Product " + n;
       item.DummyObject = &Hidden(w, "Preview" + n);
-      for (int u = 0; u < ProtenItem::kShelfUnits; ++u)
+      for (int u = 0; u < ProteinItem::kShelfUnits; ++u)
         item.PlaceItemPositions.emplace_back(&Hidden(w, "Unit" + n + "_" + std::to_string(u)));
       item.Price = BoxPriceOf(p);
       item.SellPrice = SellPriceOf(p);
@@ -227,9 +228,7 @@ class ProteinShopScene : public ::testing::Test {
     collider.isTrigger = true;
     collider.radius = 0.4f;
     character.Add<Customer>();
-    character.Add<PathMover>().speed = 4.0f;
-    character.Add<NavigationAgent>();
-    character.Add<Animator>().states = {"idle", "walik"};
+    test::AddCustomerWalk(character).speed = 4.0f;
     spawner->Customer = {&character};
     proteinRoute = &Route(w, "protenPath", {{-20, 0, -10}, {-10, 0, -10}, {0, 0, -10}});
     memberRoute = &Route(w, "MemberRoute", {{-10, 0, -20}, {-10, 0, -10}, {-10, 0, 0}});

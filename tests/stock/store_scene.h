@@ -21,6 +21,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/text.h"
 #include "stock/shop_system.h"
+#include "support/customer_walk.h"
 #include "support/hidden_object.h"
 #include "support/probe.h"
 #include "support/required_refs.h"
@@ -164,9 +165,7 @@ class StoreScene : public ::testing::Test {
     Object& character = w.MakeTemplate("Character");
     character.tag = "Customer";
     character.Add<Customer>();
-    character.Add<PathMover>();
-    character.Add<NavigationAgent>();
-    character.Add<Animator>().states = {"idle", "walik"};
+    test::AddCustomerWalk(character);
     spawner->Customer = {&character};
     auto& route = w.Create("Route").Add<WaypointPath>();
     route.points = {{-50, 0, -50}, {-60, 0, -50}};

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/script_runner.h"
+#include "app/script/script_runner.h"
 #include "kill_campaign/campaign_invariants.h"
 #include "kill_campaign/campaign_plan.h"
 #include "platform/settings/memory_settings_store.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/script.h"
+#include "app/script/script.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 

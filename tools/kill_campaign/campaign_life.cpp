@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/script_runner.h"
+#include "app/script/script_runner.h"
 #include "kill_campaign/campaign_plan.h"
 #include "kill_campaign/commit_log.h"
 #include "kill_campaign/commit_log_store.h"

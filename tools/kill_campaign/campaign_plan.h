@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
+#include "app/script/script.h"
 #include "platform/settings/settings_store.h"
 
 namespace ih::campaign {

@@ -160,9 +160,10 @@ void PathMover::ShowWalking() {
   if (run_.shown == wanted) return;
   FindParts();
   Animator* animator = parts_.animator.Get();
-  if (!animator || (!animator->HasState(kWalkState) && !animator->HasState(kIdleState))) return;
+  if (!animator || (!animator->HasState(walkState) && !animator->HasState(standState))) return;
   run_.shown = wanted;
-  animator->Play(walking ? kWalkState : kIdleState);
+  const std::string& state = walking ? walkState : standState;
+  if (!state.empty()) animator->Play(state);
 }
 
 }  // namespace ih

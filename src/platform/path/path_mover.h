@@ -1,9 +1,10 @@
 #pragma once
 // Walks its object along a waypoint path at a steady speed on scaled game time, turning it
 // about the vertical axis toward where it walks, and plays the walk on the object's animator:
-// "walik" while it is under way and "idle" while it stands (paused, off, finished or held by
-// its navigation agent). An animator without either state is left alone, so a mover can carry
-// things that are no characters.
+// `walkState` while it is under way and `standState` while it stands (paused, off, finished or
+// held by its navigation agent). Which states those are is the scene's to say; an animator with
+// neither of them, or a mover given none, is left alone, so a mover can carry things that are no
+// characters.
 //
 // It is in one of three states. Running: it walks toward the next waypoint. Paused: it stands
 // until Resume. Off: it stands until it is started, by StartMoving or, when `startOnEnable`
@@ -13,6 +14,7 @@
 // running mover in place without changing its state.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/object.h"
 #include "platform/path/waypoint_path.h"
@@ -24,13 +26,12 @@ class NavigationAgent;
 
 enum class MoverState : std::uint8_t { Off, Running, Paused };
 
-// Every walker's mover is read every frame: its fields fit two cache lines, the first holding
-// the engine's part, the path and the pace, and its slot starts on a line.
+// Every walker's mover is read every frame: the fields it reads each frame fit two cache lines,
+// the first holding the engine's part, the path and the pace, and its slot starts on a line.
+// The names of the walk's states, read only when the walk starts or stops, come after them.
 class alignas(64) PathMover : public ComponentOf<PathMover> {
  public:
   static constexpr const char* kTypeName = "PathMover";
-  static constexpr const char* kWalkState = "walik";
-  static constexpr const char* kIdleState = "idle";
   Ref<WaypointPath> path;
   float speed = 1.5f;        // metres per second: an easy walking pace
   float turnSpeed = 720.0f;  // degrees per second; 0 faces the new way at once
@@ -73,6 +74,8 @@ class alignas(64) PathMover : public ComponentOf<PathMover> {
     v.Rule(rules::AtLeast(0.0f));
     v.Visit("startOnEnable", startOnEnable);
     v.Visit("loop", loop);
+    v.Visit("walkState", walkState);
+    v.Visit("standState", standState);
   }
 
  protected:
@@ -88,8 +91,9 @@ class alignas(64) PathMover : public ComponentOf<PathMover> {
   glm::vec3 Walk(const WaypointPath& route, float distance);
   void Turn(glm::vec3 direction, float seconds);
   void Arrive(const WaypointPath& route);
-  // Plays "walik" or "idle" when the walk starts or stops, not every frame, so that a state
-  // the game plays on its own (a customer's "idle" at the desk) is not fought over.
+  // Plays the walking or the standing state when the walk starts or stops, not every frame,
+  // so that a state the game plays on its own (a figure standing at a counter) is not fought
+  // over.
   void ShowWalking();
 
   enum class Shown : std::uint8_t { Nothing, Walking, Standing };
@@ -105,6 +109,12 @@ class alignas(64) PathMover : public ComponentOf<PathMover> {
   Run run_;
   mutable bool partsFound_ = false;
   mutable Parts parts_;
+
+ public:
+  // The animator states of the walk, from the scene: played while the mover is under way, and
+  // while it stands. Empty: none is played for that.
+  std::string walkState;
+  std::string standState;
 };
 
 }  // namespace ih

@@ -1,6 +1,6 @@
 #pragma once
-// Plays one of its named states (a customer's "idle" and "walik"). The states come from scene
-// data; before anything is played the animator is in its default state, which is
+// Plays one of its named states (a figure's standing and walking, say). The states come from
+// scene data; before anything is played the animator is in its default state, which is
 // `defaultState` when set and otherwise the first listed state.
 
 #include <string>

@@ -19,9 +19,17 @@ float YawDegrees(const Object& object) {
   return glm::degrees(std::atan2(forward.x, forward.z));
 }
 
-// A walker with a customer's animator.
-WalkScene Customer(std::vector<glm::vec3> points, std::vector<std::string> states = {"idle", "walik"}) {
+// A walker whose mover plays "stride" under way and "rest" standing: words of this test's own,
+// as the mover knows none. An empty name gives the mover no state for that.
+struct WalkStates {
+  std::string walk = "stride";
+  std::string stand = "rest";
+};
+WalkScene Figure(std::vector<glm::vec3> points, std::vector<std::string> states = {"rest", "stride"},
+                 WalkStates walk = {}) {
   return WalkScene(std::move(points), [&](Object& walker) {
+    walker.Get<PathMover>()->walkState = walk.walk;
+    walker.Get<PathMover>()->standState = walk.stand;
     walker.Add<Animator>().states = states;
     walker.Add<NavigationAgent>();
   });
@@ -62,13 +70,13 @@ TEST(PathMoverTurning, ATurnSpeedOfZeroFacesTheNewWayAtOnce) {
   EXPECT_NEAR(YawDegrees(*scene.walker), 90.0f, kTolerance);
 }
 
-TEST(PathMoverWalk, PlaysTheWalkWhileUnderWayAndIdleOnceItStands) {
-  WalkScene scene = Customer({{0, 0, 3}});
+TEST(PathMoverWalk, PlaysItsWalkingStateWhileUnderWayAndItsStandingStateOnceItStands) {
+  WalkScene scene = Figure({{0, 0, 3}});
   scene.Frames(1);
-  EXPECT_EQ(Playing(scene), "walik");
+  EXPECT_EQ(Playing(scene), "stride");
   scene.Frames(200);  // 2 s at 1.5 m/s covers the 3 m
   ASSERT_TRUE(scene.mover->IsFinished());
-  EXPECT_EQ(Playing(scene), "idle") << "at the end of its path";
+  EXPECT_EQ(Playing(scene), "rest") << "at the end of its path";
 }
 
 // Each way a walker comes to stand, and then walks again.
@@ -78,7 +86,7 @@ struct StandCase {
   std::function<void(WalkScene&)> go;
 };
 
-TEST(PathMoverWalk, ShowsIdleWheneverItStandsAndWalksAgainAfter) {
+TEST(PathMoverWalk, ShowsItsStandingStateWheneverItStandsAndWalksAgainAfter) {
   const StandCase cases[] = {
       {"paused", [](WalkScene& s) { s.mover->Pause(); }, [](WalkScene& s) { s.mover->Resume(); }},
       {"turned off", [](WalkScene& s) { s.mover->TurnOff(); }, [](WalkScene& s) { s.mover->StartMoving(); }},
@@ -86,54 +94,69 @@ TEST(PathMoverWalk, ShowsIdleWheneverItStandsAndWalksAgainAfter) {
        [](WalkScene& s) { s.walker->Get<NavigationAgent>()->SetOn(true); }},
   };
   for (const auto& c : cases) {
-    WalkScene scene = Customer({{0, 0, 9}});
+    WalkScene scene = Figure({{0, 0, 9}});
     scene.Frames(10);
     c.stop(scene);
     scene.Frames(1);
-    EXPECT_EQ(Playing(scene), "idle") << c.what;
+    EXPECT_EQ(Playing(scene), "rest") << c.what;
     c.go(scene);
     scene.Frames(1);
-    EXPECT_EQ(Playing(scene), "walik") << c.what;
+    EXPECT_EQ(Playing(scene), "stride") << c.what;
   }
 }
 
-TEST(PathMoverWalk, APauseShowsIdleAtOnce) {
+TEST(PathMoverWalk, APauseShowsTheStandingStateAtOnce) {
   // The desk pauses a customer and reads its state in the same frame.
-  WalkScene scene = Customer({{0, 0, 9}});
+  WalkScene scene = Figure({{0, 0, 9}});
   scene.Frames(10);
   scene.mover->Pause();
-  EXPECT_EQ(Playing(scene), "idle");
+  EXPECT_EQ(Playing(scene), "rest");
   scene.mover->Resume();
-  EXPECT_EQ(Playing(scene), "walik");
+  EXPECT_EQ(Playing(scene), "stride");
 }
 
 TEST(PathMoverWalk, PlaysOnlyWhenTheWalkStartsOrStops) {
-  WalkScene scene = Customer({{0, 0, 9}});
+  WalkScene scene = Figure({{0, 0, 9}});
   scene.Frames(30);
   const Animator& animator = *scene.walker->Get<Animator>();
   EXPECT_EQ(animator.PlayCount(), 1) << "one \"walik\" for the whole walk";
   // A state the game plays on its own is not fought over while the walk goes on.
-  scene.walker->Get<Animator>()->Play("idle");
+  scene.walker->Get<Animator>()->Play("rest");
   scene.Frames(30);
-  EXPECT_EQ(animator.CurrentState(), "idle");
+  EXPECT_EQ(animator.CurrentState(), "rest");
 }
 
 TEST(PathMoverWalk, LeavesAnAnimatorWithoutWalkStatesAlone) {
-  WalkScene scene = Customer({{0, 0, 9}}, {"Play", "Defalt"});
+  WalkScene scene = Figure({{0, 0, 9}}, {"spin", "still"});
   scene.Frames(30);
   scene.mover->Pause();
   scene.Frames(1);
   const Animator& animator = *scene.walker->Get<Animator>();
   EXPECT_EQ(animator.PlayCount(), 0);
-  EXPECT_EQ(animator.CurrentState(), "Play");
+  EXPECT_EQ(animator.CurrentState(), "spin");
   EXPECT_TRUE(scene.world.GetLog().Lines().empty()) << "nothing is logged for states it never asks for";
 }
 
+TEST(PathMoverWalk, PlaysOnlyTheStatesItIsGiven) {
+  // Given no states, a mover leaves even an animator that has walk-like states alone.
+  WalkScene none = Figure({{0, 0, 9}}, {"rest", "stride"}, {"", ""});
+  none.Frames(10);
+  none.mover->Pause();
+  EXPECT_EQ(none.walker->Get<Animator>()->PlayCount(), 0);
+  // Given only a walking state, it walks in it and leaves the standing to the animator.
+  WalkScene walkOnly = Figure({{0, 0, 9}}, {"rest", "stride"}, {"stride", ""});
+  walkOnly.Frames(1);
+  EXPECT_EQ(Playing(walkOnly), "stride");
+  walkOnly.mover->Pause();
+  EXPECT_EQ(Playing(walkOnly), "stride") << "no standing state to play";
+  EXPECT_EQ(walkOnly.walker->Get<Animator>()->PlayCount(), 1);
+}
+
 TEST(PathMoverWalk, ASpawnedCopyWalksFromItsFirstFrame) {
-  WalkScene scene = Customer({{0, 0, 9}});
+  WalkScene scene = Figure({{0, 0, 9}});
   scene.Frames(10);
   Object& copy = scene.world.Spawn(*scene.walker, glm::vec3(0, 0, -1), glm::quat(1, 0, 0, 0));
-  EXPECT_EQ(copy.Get<Animator>()->CurrentState(), "walik") << "its mover starts as the copy is shown";
+  EXPECT_EQ(copy.Get<Animator>()->CurrentState(), "stride") << "its mover starts as the copy is shown";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // The commands that act on the scene the way a player, or the game itself, would.
 #include <memory>
 
-#include "app/dump_visitor.h"
-#include "app/script_runner.h"
+#include "app/script/dump_visitor.h"
+#include "app/script/script_runner.h"
 #include "core/game_manager.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/input/action_buttons.h"

@@ -15,7 +15,7 @@
 
 #include "app/exit_codes.h"
 #include "app/game_session.h"
-#include "app/script.h"
+#include "app/script/script.h"
 
 namespace ih {
 

@@ -1,4 +1,4 @@
-#include "core/ui_manger.h"
+#include "core/ui_manager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/script_lexer.h"
+#include "app/script/script_lexer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // Each check answers with what it found, so a failed line tells the writer what to expect.
 #include <cmath>
 
-#include "app/dump_visitor.h"
-#include "app/field_lookup.h"
-#include "app/number_text.h"
-#include "app/script_runner.h"
-#include "app/stored_value.h"
+#include "app/script/dump_visitor.h"
+#include "app/script/field_lookup.h"
+#include "app/script/number_text.h"
+#include "app/script/script_runner.h"
+#include "app/script/stored_value.h"
 #include "core/game_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"

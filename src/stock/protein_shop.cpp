@@ -1,5 +1,5 @@
 // Index: the catalogue; start step; restoring the stock (GetValueFromPref); fields.
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +18,7 @@ namespace ih {
 
 // ---- The catalogue ---------------------------------------------------------------------------
 
-void ProtenItem::Fields(FieldVisitor& v) {
+void ProteinItem::Fields(FieldVisitor& v) {
   v.Visit("ItemName", ItemName);
   v.Rule(rules::NotEmpty());
   v.Visit("DummyObject", DummyObject);
@@ -36,12 +36,12 @@ void ProtenItem::Fields(FieldVisitor& v) {
   v.Names(AssetKind::Material);
 }
 
-ProtenItem* Protenshop::Product(int index) {
+ProteinItem* Protenshop::Product(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= PurchasedItem.size()) return nullptr;
   return &PurchasedItem[static_cast<std::size_t>(index)];
 }
 
-const ProtenItem* Protenshop::Product(int index) const {
+const ProteinItem* Protenshop::Product(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= PurchasedItem.size()) return nullptr;
   return &PurchasedItem[static_cast<std::size_t>(index)];
 }
@@ -64,9 +64,9 @@ void Protenshop::OnStart() {
 // ---- Restoring the stock ---------------------------------------------------------------------
 
 int Protenshop::SaneStock(int product, int stored) {
-  const ProtenItem* item = Product(product);
+  const ProteinItem* item = Product(product);
   if (!item) return 0;
-  const int most = std::min(ProtenItem::kShelfUnits, static_cast<int>(item->PlaceItemPositions.size()));
+  const int most = std::min(ProteinItem::kShelfUnits, static_cast<int>(item->PlaceItemPositions.size()));
   if (stored >= 0 && stored <= most) return stored;
   const int sane = stored < 0 ? 0 : most;
   GetWorld().GetLog().Line("stored " + keys::Quantity(product) + " = " + std::to_string(stored) +
@@ -76,7 +76,7 @@ int Protenshop::SaneStock(int product, int stored) {
 }
 
 void Protenshop::ShowStock(int product) {
-  ProtenItem* item = Product(product);
+  ProteinItem* item = Product(product);
   if (!item) return;
   if (static_cast<std::size_t>(product) < QuanityText.size())
     if (Text* text = QuanityText[static_cast<std::size_t>(product)].Get())

@@ -1,6 +1,6 @@
-#include "app/scene_dump.h"
+#include "app/script/scene_dump.h"
 
-#include "app/dump_visitor.h"
+#include "app/script/dump_visitor.h"
 #include "platform/settings/memory_settings_store.h"
 #include "scenes/game_scenes.h"
 

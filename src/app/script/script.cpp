@@ -1,11 +1,11 @@
-#include "app/script.h"
+#include "app/script/script.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "app/script_lexer.h"
+#include "app/script/script_lexer.h"
 
 namespace ih {
 

@@ -1,8 +1,8 @@
-#include "app/stored_value.h"
+#include "app/script/stored_value.h"
 
 #include <cmath>
 
-#include "app/number_text.h"
+#include "app/script/number_text.h"
 
 namespace ih {
 

@@ -1,4 +1,4 @@
-#include "app/dump_visitor.h"
+#include "app/script/dump_visitor.h"
 
 #include <sstream>
 

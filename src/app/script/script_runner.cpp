@@ -1,9 +1,9 @@
 // Index: the run; dispatch; frames and scenes; ads.
-#include "app/script_runner.h"
+#include "app/script/script_runner.h"
 
 #include <cmath>
 
-#include "app/number_text.h"
+#include "app/script/number_text.h"
 
 namespace ih {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/number_text.h"
-#include "app/script.h"
+#include "app/script/number_text.h"
+#include "app/script/script.h"
 #include "platform/i18n/device_locale.h"
 #include "platform/input/key_names.h"
 

@@ -2,8 +2,8 @@
 // <=, and `until`, which plays on until an expectation holds.
 #include <gtest/gtest.h>
 
-#include "app/field_lookup.h"
 #include "app/fixture_session.h"
+#include "app/script/field_lookup.h"
 
 namespace ih::app_test {
 namespace {

@@ -1,6 +1,6 @@
-#include "app/dump_visitor.h"
+#include "app/script/dump_visitor.h"
 
-#include "app/number_text.h"
+#include "app/script/number_text.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"

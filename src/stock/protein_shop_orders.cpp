@@ -14,7 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/goal_marker.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/stock_keys.h"
 
 namespace ih {
@@ -53,7 +53,7 @@ void Protenshop::CountDelivered(int product, int change) {
 }
 
 void Protenshop::DeliverBox(int product) {
-  ProtenItem* item = Product(product);
+  ProteinItem* item = Product(product);
   if (!item || !ItemBox || !BoxPosition) return;
   const int already = static_cast<int>(WaitingBoxes(GetWorld(), Manager()).size());
   const Object& at = *BoxPosition;
@@ -64,7 +64,7 @@ void Protenshop::DeliverBox(int product) {
   Object& box = GetWorld().Spawn(*ItemBox, place, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* contents = box.Get<ih::ItemBox>()) {
     contents->ItemIndex = product;
-    contents->ItemQuantity = ProtenItem::kShelfUnits;
+    contents->ItemQuantity = ProteinItem::kShelfUnits;
     contents->ItemName = item->ItemName;
   }
   if (auto* look = box.Get<MeshRenderer>(); look && !item->BoxMaterial.empty())
@@ -89,7 +89,7 @@ void Protenshop::PointAtWaitingBox() {
 
 void Protenshop::ItemButton(int Index) {
   GameManager* gm = Manager();
-  const ProtenItem* item = Product(Index);
+  const ProteinItem* item = Product(Index);
   // An order button bound past the catalogue is a wiring fault; it orders nothing.
   if (!gm || !item) return;
   if (gm->YourCash < item->Price) {
@@ -119,14 +119,14 @@ void Protenshop::ItemPlaceButton() {
   const auto* box = boxObject ? boxObject->Get<ih::ItemBox>() : nullptr;
   // The place button shows only for a box; anything else offered here is not placed.
   if (!box) return;
-  ProtenItem* item = Product(box->ItemIndex);
+  ProteinItem* item = Product(box->ItemIndex);
   if (!item) {
     GetWorld().GetLog().Line("a box of product " + std::to_string(box->ItemIndex) +
                              ", which the shop does not sell, stays where it is");
     return;
   }
   const int product = box->ItemIndex;
-  const int units = std::clamp(box->ItemQuantity, 0, ProtenItem::kShelfUnits);
+  const int units = std::clamp(box->ItemQuantity, 0, ProteinItem::kShelfUnits);
   Hide(ShopIndication);
   Hide(item->DummyObject);
   Hide(gm->uiButton.ObjectPlaceButton);
@@ -136,8 +136,8 @@ void Protenshop::ItemPlaceButton() {
     if (Text* text = QuanityText[static_cast<std::size_t>(product)].Get())
       text->SetText(std::to_string(units));
   // The shelf is simply full again: units still on it are not added to the box's.
-  item->Quanity = ProtenItem::kShelfUnits;
-  GetWorld().Settings()->SetInt(keys::Quantity(product), ProtenItem::kShelfUnits);
+  item->Quanity = ProteinItem::kShelfUnits;
+  GetWorld().Settings()->SetInt(keys::Quantity(product), ProteinItem::kShelfUnits);
   CountDelivered(product, -1);
   gm->PlaceShopItem();
   GetWorld().Destroy(*boxObject);

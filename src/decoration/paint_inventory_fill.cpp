@@ -5,7 +5,7 @@
 #include "core/ui_button.h"
 #include "decoration/advertise_banner.h"
 #include "decoration/decoration_keys.h"
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 #include "decoration/wallcolor_change.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"

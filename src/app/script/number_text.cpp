@@ -1,4 +1,4 @@
-#include "app/number_text.h"
+#include "app/script/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,10 +7,10 @@
 // are saved too and delivered again at the start.
 //
 // Index of the operations and the files that hold them:
-//   protenshop.cpp            start step, GetValueFromPref, the catalogue, fields
-//   protenshop_orders.cpp     ItemButton, BackButton, ItemPlaceButton, delivered boxes
-//   protenshop_customers.cpp  CustomerArrived, CustomerButton, TakeItButton, DeclineButton,
-//                             callAds, ImgeOff
+//   protein_shop.cpp            start step, GetValueFromPref, the catalogue, fields
+//   protein_shop_orders.cpp     ItemButton, BackButton, ItemPlaceButton, delivered boxes
+//   protein_shop_customers.cpp  CustomerArrived, CustomerButton, TakeItButton, DeclineButton,
+//                               callAds, ImgeOff
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ class GameManager;
 class SpriteRenderer;
 
 // One product of the shop, filled by the scene except its stock.
-struct ProtenItem {
+struct ProteinItem {
   // The most units a shelf holds, and what one box brings.
   static constexpr int kShelfUnits = 8;
 
@@ -57,7 +57,7 @@ class Protenshop : public ComponentOf<Protenshop> {
 
   std::vector<Ref<Button>> button;
   std::vector<Ref<Text>> QuanityText;
-  std::vector<ProtenItem> PurchasedItem;
+  std::vector<ProteinItem> PurchasedItem;
   Ref<Image> CustomerProductImage;
   std::vector<std::string> ProductsImages;
   Ref<Object> ItemBox;
@@ -90,8 +90,8 @@ class Protenshop : public ComponentOf<Protenshop> {
   // and kept until it is served or sent away.
   void CustomerArrived(Object& customer);
   // The product at `index`, or null when the catalogue has none there.
-  ProtenItem* Product(int index);
-  const ProtenItem* Product(int index) const;
+  ProteinItem* Product(int index);
+  const ProteinItem* Product(int index) const;
   // The stock a stored value stands for: within 0 to the shelf's units, else clamped and logged.
   int SaneStock(int product, int stored);
 

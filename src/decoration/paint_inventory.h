@@ -5,9 +5,9 @@
 // It also holds the image the in-gym advertising boards take, and sells it.
 //
 // Index of the operations and the files that hold them:
-//   paint_inventery.cpp       creation and start steps (restoring frames and floor), the
+//   paint_inventory.cpp       creation and start steps (restoring frames and floor), the
 //                             paint, floor and frame purchases
-//   paint_inventery_fill.cpp  PaintBtn() and the fills, ComputerScreenOn, ApplyAdvertiseImage
+//   paint_inventory_fill.cpp  PaintBtn() and the fills, ComputerScreenOn, ApplyAdvertiseImage
 
 #include <string>
 #include <vector>

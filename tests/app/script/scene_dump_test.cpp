@@ -1,4 +1,4 @@
-#include "app/scene_dump.h"
+#include "app/script/scene_dump.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "app/field_lookup.h"
+#include "app/script/field_lookup.h"
 
-#include "app/dump_visitor.h"
-#include "app/number_text.h"
+#include "app/script/dump_visitor.h"
+#include "app/script/number_text.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 

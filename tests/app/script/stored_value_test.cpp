@@ -1,4 +1,4 @@
-#include "app/stored_value.h"
+#include "app/script/stored_value.h"
 
 #include <gtest/gtest.h>
 

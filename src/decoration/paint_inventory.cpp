@@ -1,6 +1,6 @@
 // Index: creation and start steps (with the prices the page shows); restoring frames and floor;
 // the paint, floor and frame purchases; fields.
-#include "decoration/paint_inventery.h"
+#include "decoration/paint_inventory.h"
 
 #include <algorithm>
 #include <string>

@@ -14,7 +14,7 @@
 #include "platform/render/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/settings/settings_store.h"
-#include "stock/protenshop.h"
+#include "stock/protein_shop.h"
 #include "stock/stock_keys.h"
 
 namespace ih {
@@ -44,7 +44,7 @@ void Protenshop::CustomerArrived(Object& customer) {
                                   : std::string();
   if (CustomerProductImage) CustomerProductImage->sprite = picture;
   if (CustomerProductPicture) CustomerProductPicture->sprite = picture;
-  if (const ProtenItem* wish = Product(productIndex); wish && CustomerProductName)
+  if (const ProteinItem* wish = Product(productIndex); wish && CustomerProductName)
     CustomerProductName->SetTerm(wish->ItemName);
   // The customer stands still while it waits, so the bubble is put over it once.
   if (Object* bubble = CustomerProduct.Get()) {
@@ -79,7 +79,7 @@ void Protenshop::TakeItButton() {
     Hide(CustomerPanel);
     return;
   }
-  ProtenItem* item = Product(productIndex);
+  ProteinItem* item = Product(productIndex);
   if (!item || item->Quanity < 1) {
     gm->TutorialText->SetTerm(kOutOfStockTerm);
     Show(gm->uiPanel.TutorialPanel);
