@@ -19,7 +19,7 @@ namespace {
 constexpr float kFloorViewSeconds = 1.0f;
 // The wall's button, as it reads before and after a paint is bought.
 constexpr const char* kPaintLabel = "Paint";
-constexpr const char* kPaintFirstLabel = "Paint: buy a colour on the computer first";
+constexpr const char* kPaintFirstLabel = "Buy paint at the computer";
 }  // namespace
 
 // ---- Painting a wall -------------------------------------------------------------------------
