@@ -173,6 +173,54 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
       EXPECT_FALSE(elements[a].rect.Overlaps(elements[b].rect));
 }
 
+// The context buttons: a button stays where it appeared while it is up, so the press meant for
+// it never lands on another that would have slid into its place; a newcomer takes the lowest
+// free place, and the places hold the same columns as before.
+TEST(UiElements, AStackThatKeepsPlacesLeavesEachShownButtonWhereItAppeared) {
+  World world;
+  std::vector<Object*> buttons;
+  world.Build([&](World& w) {
+    Object& stack = w.Create("Stack");
+    RectLayout& area = stack.Add<RectLayout>();
+    area.anchor = {1.0f, 0.5f};
+    area.offset = {-300.0f, 0.0f};
+    area.size = {560.0f, 400.0f};
+    StackLayout& layout = stack.Add<StackLayout>();
+    layout.spacing = 20.0f;
+    layout.keepPlaces = true;
+    for (int i = 0; i < 5; ++i) {
+      Object& button = w.Create("B" + std::to_string(i), &stack);
+      button.Add<RectLayout>().size = {240, 110};
+      button.Add<Button>();
+      button.SetActive(false);
+      buttons.push_back(&button);
+    }
+  });
+  auto at = [&](const char* name) {
+    for (const UiElement& element : CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f))
+      if (element.object->name == name) return element.rect.min;
+    return glm::vec2(-1.0f);
+  };
+  // The stack's area runs from x 1340 to 1900 and y 340 to 740: three places a column.
+  buttons[3]->SetActive(true);
+  EXPECT_EQ(at("B3"), glm::vec2(1660, 630)) << "the first up takes the bottom place";
+  buttons[1]->SetActive(true);
+  EXPECT_EQ(at("B1"), glm::vec2(1660, 500));
+  EXPECT_EQ(at("B3"), glm::vec2(1660, 630)) << "one that comes before it in the stack moves nothing";
+  buttons[3]->SetActive(false);
+  EXPECT_EQ(at("B1"), glm::vec2(1660, 500)) << "nothing slides down into a place that was left";
+  buttons[4]->SetActive(true);
+  EXPECT_EQ(at("B4"), glm::vec2(1660, 630)) << "a newcomer takes the lowest free place";
+  for (Object* button : buttons) button->SetActive(true);
+  std::vector<glm::vec2> places;
+  for (const UiElement& element : CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f))
+    places.push_back(element.rect.min);
+  EXPECT_EQ(at("B0"), glm::vec2(1660, 370));
+  EXPECT_EQ(at("B2"), glm::vec2(1400, 630)) << "a full column starts the next to the left";
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (std::size_t b = a + 1; b < places.size(); ++b) EXPECT_NE(places[a], places[b]);
+}
+
 TEST(UiElements, ACanvasOfHigherOrderLiesOverEarlierCanvasesWhateverItsFile) {
   World world;
   world.Build([&](World& w) {
