@@ -31,9 +31,10 @@ bool ReadSeed(std::string_view text, CommandLine& line, std::string& error) {
 bool ReadFrameTime(std::string_view text, CommandLine& line, std::string& error) {
   // The engine caps a frame at this length, so a longer one would make `wait` miscount.
   float seconds = 0.0f;
-  if (!ParseFloat(text, seconds) || seconds <= 0.0f || seconds > Time::kMaxFrameTime) {
-    error = "--frame-time takes seconds above 0 and at most " + FormatFloat(Time::kMaxFrameTime) +
-            ", not \"" + std::string(text) + "\"";
+  if (!ParseFloat(text, seconds) || !(seconds >= CommandLine::kMinFrameTime) ||
+      seconds > Time::kMaxFrameTime) {
+    error = "--frame-time takes seconds from " + FormatFloat(CommandLine::kMinFrameTime) + " to " +
+            FormatFloat(Time::kMaxFrameTime) + ", not \"" + std::string(text) + "\"";
     return false;
   }
   line.frameTime = seconds;
@@ -91,7 +92,11 @@ struct ValueOption {
 
 constexpr std::array kValueOptions{
     ValueOption{"--script", Use::Any,
-                [](std::string_view v, CommandLine& l, std::string&) {
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  if (v.empty()) {
+                    e = "--script takes a file, not an empty text";
+                    return false;
+                  }
                   l.script = std::filesystem::path(v);
                   return true;
                 }},
@@ -148,7 +153,12 @@ constexpr std::array kValueOptions{
                   return true;
                 }},
     ValueOption{"--screenshot", Use::Window,
-                [](std::string_view v, CommandLine& l, std::string&) {
+                [](std::string_view v, CommandLine& l, std::string& e) {
+                  // An empty file name would quietly start the game in the window instead.
+                  if (v.empty()) {
+                    e = "--screenshot takes a file, not an empty text";
+                    return false;
+                  }
                   l.screenshot = std::filesystem::path(v);
                   return true;
                 }},

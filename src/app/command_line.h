@@ -36,6 +36,8 @@ namespace ih {
 struct CommandLine {
   enum class Mode { Window, Headless, Help, Version, DumpScene, WriteFieldReference };
   static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+  // A thousand frames a second is past any screen; shorter frames only make `wait` run for days.
+  static constexpr float kMinFrameTime = 0.001f;
   static constexpr std::uint32_t kDefaultSeed = 1;
   static constexpr int kDefaultWidth = 1280;
   static constexpr int kDefaultHeight = 720;

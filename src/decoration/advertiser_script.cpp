@@ -3,6 +3,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "decoration/decoration_keys.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
@@ -10,6 +11,9 @@
 namespace ih {
 
 namespace {
+// On the rent button while the billboard in view is rented already.
+constexpr const char* kRentedTerm = "Billboard already rented";
+
 void ShowBanner(const Ref<SpriteRenderer>& face, const std::string& banner) {
   if (!face) return;
   face->sprite = banner;
@@ -38,6 +42,8 @@ void AdvertiserScript::OnStart() {
 void AdvertiserScript::advertiseSave() {
   // The button is off while the view flies; a rent is only ever for a billboard in full view.
   if (flight_.running) return;
+  // A rented billboard is rented for good: a second rent would buy nothing.
+  if (IsRented(counter)) return;
   GameManager& gm = *GameManager::GM;
   if (gm.YourCash < Price) {
     Show(gm.uiPanel.NotCashPanel);
@@ -69,14 +75,31 @@ void AdvertiserScript::PlaceBanner() {
   }
   Hide(&gm.slider->GetObject());
   Isslider = false;
-  EnableRent();
   const auto rented = static_cast<std::size_t>(index);
+  // Rented since this rent was paid (by another way than this button, which refuses a rented
+  // billboard): the second rent bought nothing, so it goes back.
+  if (rented < Lock.size() && Lock[rented] == 1) {
+    wallet::Earn(gm, Price, CashKind::Billboard);
+    GetWorld().GetLog().Line("billboard " + std::to_string(index) + " was rented already; the rent of " +
+                             std::to_string(Price) + " is given back");
+  }
   if (rented < Lock.size()) Lock[rented] = 1;
+  EnableRent();
   if (rented < BannerSprites.size()) ShowBanner(BannerSprites[rented], sprite);
 }
 
+// The rent of a billboard is saved when it is paid, before its fill ends.
+bool AdvertiserScript::IsRented(int billboard) const {
+  if (billboard < 0 || billboard >= Count()) return false;
+  const auto at = static_cast<std::size_t>(billboard);
+  return (at < Lock.size() && Lock[at] == 1) ||
+         GetWorld().Settings()->GetInt(keys::Banner(billboard), 0) == 1;
+}
+
 void AdvertiserScript::EnableRent() {
-  AdvertiseBtn->interactable = !Isslider && !flight_.running;
+  const bool rented = IsRented(counter);
+  AdvertiseBtn->interactable = !Isslider && !flight_.running && !rented;
+  AdvertiseBtn->lockedTerm = rented ? kRentedTerm : "";
 }
 
 // ---- Fields ----------------------------------------------------------------------------------

@@ -78,6 +78,7 @@ class AdvertiserScript : public ComponentOf<AdvertiserScript> {
   void StepFlight();
   void Land();
   void EnableRent();
+  bool IsRented(int billboard) const;
   int Count() const { return static_cast<int>(Cameras.size()); }
 };
 

@@ -169,6 +169,9 @@ void DesktopApp::QueueFollowUps() {
 
 void DesktopApp::DrawUi(float seconds, bool withPointer) {
   const UiPointer pointer = withPointer ? parts_->input.TakeUiPointer() : UiPointer{};
+  // Letters of another alphabet that the last frame showed for the first time.
+  if (parts_->ui.FontsStale())
+    parts_->imgui->ReloadFonts([&](ImFontAtlas& atlas) { parts_->ui.ReloadFonts(atlas); });
   parts_->imgui->BeginFrame(pointer, seconds);
   parts_->ui.Draw(*game_.world, *game_.ads, WindowSize());
   parts_->imgui->EndFrame();

@@ -68,6 +68,12 @@ void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
   ImGui::NewFrame();
 }
 
+void ImGuiLayer::ReloadFonts(const std::function<void(ImFontAtlas&)>& fill) {
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  fill(*ImGui::GetIO().Fonts);
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
 void ImGuiLayer::EndFrame() {
   ImGui::Render();
 }

@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <functional>
+
+#include <imgui.h>
+
 #include "desktop/input/pointer_router.h"
 #include "desktop/render/render_stats.h"
 
@@ -25,6 +29,9 @@ class ImGuiLayer {
   void EndFrame();
   // Draws the last built frame into the current framebuffer.
   void Render();
+  // Between frames: lets `fill` put the faces in the emptied font atlas, then builds it and
+  // uploads it in place of the old one.
+  void ReloadFonts(const std::function<void(ImFontAtlas&)>& fill);
   // The draw calls and triangles of the last built frame.
   RenderStats Stats() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/render/gl_api.h"
+#include "platform/core/replace_file.h"
 
 #include <stb_image_write.h>
 
@@ -32,15 +33,18 @@ bool WritePng(const RgbaImage& image, const std::filesystem::path& file, std::st
     error = "nothing was drawn to write to " + file.string();
     return false;
   }
-  const std::filesystem::path parent = file.parent_path();
-  std::error_code ignored;
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-  if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.pixels.data(),
-                      image.width * 4)) {
-    error = "cannot write " + file.string();
+  // Encoded in memory first, so that the file is written, checked and put in place in one step.
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.pixels.data(),
+                              image.width * 4)) {
+    error = "cannot write " + file.string() + ": the picture could not be encoded";
     return false;
   }
-  return true;
+  return ReplaceFile(file, png, error);
 }
 
 }  // namespace ih::desktop

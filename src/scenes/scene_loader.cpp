@@ -1,14 +1,13 @@
 // Index: reading files; making objects; binding references and clicks.
 #include "scenes/scene_loader.h"
 
-#include <fstream>
+#include <cmath>
 #include <map>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_check.h"
-#include "platform/core/file_problem.h"
+#include "platform/core/json_file.h"
 #include "scenes/asset_check.h"
 #include "scenes/json_field_reader.h"
 #include "scenes/scene_templates.h"
@@ -45,28 +44,7 @@ struct BuildState {
 };
 
 bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) {
-  // Only a plain file is opened: a named pipe would hold the game at the open until something
-  // wrote to it.
-  std::error_code notPlain;
-  if (!std::filesystem::is_regular_file(path, notPlain)) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  std::ifstream in(path);
-  if (!in) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  try {
-    out = json::parse(in);
-  } catch (const json::exception& e) {
-    error = path.string() + ": not valid JSON: " + e.what();
-    return false;
-  } catch (const std::ios_base::failure&) {
-    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
+  if (!ReadJsonFile(path, out, error)) return false;
   if (!out.is_object()) {
     error = path.string() + ": expected an object with \"objects\"";
     return false;
@@ -83,6 +61,21 @@ bool ReadVec3(const json& node, const char* key, glm::vec3& out) {
     out[static_cast<int>(i)] = j[i].get<float>();
   }
   return true;
+}
+
+// Far past any gym (a few tens of metres across, objects a few metres high, the largest scaled
+// sixty times): beyond these an object is placed where nothing can see it, or drawn so large
+// that it vanishes, and no message says why.
+constexpr float kFarthestPosition = 10000.0f;
+constexpr float kLargestScale = 1000.0f;
+
+bool Within(const glm::vec3& v, float bound) {
+  return std::abs(v.x) <= bound && std::abs(v.y) <= bound && std::abs(v.z) <= bound;
+}
+
+std::string OutOfRange(const char* key, float bound) {
+  return std::string("\"") + key + "\" must be from " + std::to_string(int(-bound)) + " to " +
+         std::to_string(int(bound)) + " on each axis";
 }
 
 bool ReadFlag(const json& node, const char* key, bool& out) {
@@ -155,6 +148,9 @@ bool MakeObject(BuildState& state, const json& node, Object* parent, const std::
   if (!ReadVec3(node, "position", position) || !ReadVec3(node, "rotation", rotation) ||
       !ReadVec3(node, "scale", scale))
     return state.Fail(place, "\"position\", \"rotation\" and \"scale\" are [x, y, z]");
+  if (!Within(position, kFarthestPosition))
+    return state.Fail(place, OutOfRange("position", kFarthestPosition));
+  if (!Within(scale, kLargestScale)) return state.Fail(place, OutOfRange("scale", kLargestScale));
   Object& object = isTemplate ? state.world.MakeTemplate(name) : state.world.Create(name, parent);
   if (isTemplate && parent) object.SetParent(parent, false);
   if (node.contains("tag")) {

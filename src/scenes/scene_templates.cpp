@@ -2,10 +2,8 @@
 #include "scenes/scene_templates.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
-#include "platform/core/file_problem.h"
+#include "platform/core/json_file.h"
 
 namespace ih {
 
@@ -142,24 +140,9 @@ bool TemplateExpander::ReadTemplate(const std::string& use, const Place& at, con
   path = root_ / use;
   auto found = files_.find(use);
   if (found == files_.end()) {
-    // Only a plain file is opened: a named pipe would hold the game at the open, and a folder
-    // fails only at its first read, with an exception of the stream's.
-    const auto unreadable = [&] {
-      return Fail(at, "the template \"" + use + "\" cannot be read (" + path.string() + ": " +
-                          WhyUnreadable(path) + ")");
-    };
-    std::error_code notPlain;
-    if (!std::filesystem::is_regular_file(path, notPlain)) return unreadable();
-    std::ifstream in(path);
-    if (!in) return unreadable();
     json data;
-    try {
-      data = json::parse(in);
-    } catch (const json::exception& e) {
-      return Fail(at, "the template " + path.string() + " is not valid JSON: " + e.what());
-    } catch (const std::ios_base::failure&) {
-      return unreadable();
-    }
+    std::string error;
+    if (!ReadJsonFile(path, data, error)) return Fail(at, "the template \"" + use + "\": " + error);
     if (!data.is_object()) return Fail(at, "the template " + path.string() + " must hold one object");
     found = files_.emplace(use, std::move(data)).first;
   }

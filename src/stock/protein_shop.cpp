@@ -30,8 +30,6 @@ void ProteinItem::Fields(FieldVisitor& v) {
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("SellPrice", SellPrice);
   v.Rule(rules::AtLeast(0.0f));
-  v.Visit("point", point);
-  v.Rule(rules::AtLeast(0.0f));
   v.Visit("BoxMaterial", BoxMaterial);
   v.Names(AssetKind::Material);
 }

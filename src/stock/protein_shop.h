@@ -36,8 +36,7 @@ struct ProteinItem {
   std::vector<Ref<Object>> PlaceItemPositions;  // the units on the shelf; the first Quanity shown
   int Quanity = 0;                              // units on the shelf, saved as "Quantity" + index
   int Price = 0;                                // of one box of 8 units
-  int SellPrice = 0;                            // cash for one unit sold
-  int point = 0;                                // points for one unit sold
+  int SellPrice = 0;                            // cash for one unit sold; a sale gives no points
   std::string BoxMaterial;                      // how a box of this product looks
 
   void Fields(FieldVisitor& v);
@@ -52,7 +51,8 @@ class Protenshop : public ComponentOf<Protenshop> {
   static constexpr float kCashPictureTime = 1.0f;
   // Presses of sell or decline between two ad notices, the notice press not counted.
   static constexpr int kPressesPerAd = 16;
-  // A stored number of waiting boxes above this is taken for damage, not for orders.
+  // At a start, at most this many boxes of one product are put at the delivery point; the rest
+  // of the boxes paid for come one at a time as boxes are placed.
   static constexpr int kMostRestoredBoxes = 24;
 
   std::vector<Ref<Button>> button;
@@ -105,6 +105,7 @@ class Protenshop : public ComponentOf<Protenshop> {
   void ShowStock(int product);
   void DeliverBox(int product);
   void RestoreBoxes();
+  void DeliverOwedBox(int product);
   void PointAtWaitingBox();
   void CountDelivered(int product, int change);
   void LetCustomerGo();

@@ -89,7 +89,6 @@ void Protenshop::TakeItButton() {
   LetCustomerGo();
   gm->YourCash = SaturatingAdd(gm->YourCash, item->SellPrice);
   gm->CashUpdate(gm->YourCash);
-  gm->Progress(item->point);
   Show(gm->CashImage);
   item->Quanity -= 1;
   if (static_cast<std::size_t>(productIndex) < QuanityText.size())

@@ -37,6 +37,13 @@ std::vector<Object*> WaitingBoxes(World& world, const GameManager* gm) {
   return boxes;
 }
 
+int WaitingBoxesOf(World& world, const GameManager* gm, int product) {
+  int count = 0;
+  for (const Object* box : WaitingBoxes(world, gm))
+    if (box->Get<ItemBox>()->ItemIndex == product) ++count;
+  return count;
+}
+
 void PointMarkerAt(const Ref<Object>& marker, Object* target) {
   if (!marker) return;
   if (auto* goal = marker->Get<GoalMarker>()) goal->target = target;
@@ -143,26 +150,37 @@ void Protenshop::ItemPlaceButton() {
   GetWorld().Destroy(*boxObject);
   // The box is gone from the player's hands and from the scene, so nothing may name it any more.
   gm->PickUpObject.Reset();
+  DeliverOwedBox(product);
   PointAtWaitingBox();
 }
 
 // ---- Restoring boxes -------------------------------------------------------------------------
 
+// Every box paid for is the player's: the stored count is kept whole, and the boxes past what
+// stands at the delivery point at once come one by one as boxes are placed.
 void Protenshop::RestoreBoxes() {
   SettingsStore& store = *GetWorld().Settings();
   for (std::size_t i = 0; i < PurchasedItem.size(); ++i) {
     const int product = static_cast<int>(i);
     const int stored = store.GetInt(keys::DeliveredBox(product), 0);
-    const int boxes = std::clamp(stored, 0, kMostRestoredBoxes);
-    if (boxes != stored) {
+    if (stored < 0) {
       GetWorld().GetLog().Line("stored " + keys::DeliveredBox(product) + " = " + std::to_string(stored) +
-                               " is outside 0 to " + std::to_string(kMostRestoredBoxes) + "; " +
-                               std::to_string(boxes) + " delivered");
-      // The count follows what was delivered, so placing those boxes brings it back to 0.
-      store.SetInt(keys::DeliveredBox(product), boxes);
+                               " is below 0; no box of it waits");
+      store.SetInt(keys::DeliveredBox(product), 0);
+      continue;
     }
+    const int boxes = std::min(stored, kMostRestoredBoxes);
+    if (boxes < stored)
+      GetWorld().GetLog().Line(std::to_string(stored) + " boxes of product " + std::to_string(product) +
+                               " are owed; " + std::to_string(boxes) +
+                               " wait at the delivery point, the rest come as boxes are placed");
     for (int b = 0; b < boxes; ++b) DeliverBox(product);
   }
+}
+
+void Protenshop::DeliverOwedBox(int product) {
+  const int owed = GetWorld().Settings()->GetInt(keys::DeliveredBox(product), 0);
+  if (WaitingBoxesOf(GetWorld(), Manager(), product) < owed) DeliverBox(product);
 }
 
 }  // namespace ih

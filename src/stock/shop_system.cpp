@@ -1,6 +1,9 @@
 #include "stock/shop_system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "core/core_keys.h"
 #include "core/game_manager.h"
@@ -21,13 +24,24 @@ void ShopSystem::OnStart() {
   const SettingsStore& store = *GetWorld().Settings();
   totalBuy = store.GetInt(keys::EquipmentTotalBuy, 0);
   MatetotalBuy = store.GetInt(keys::MateTotalBuy, 0);
-  CustomerSpwnTimer = SaneCustomerInterval(store.GetFloat(keys::CustomerSpwnTimer, kDefaultCustomerInterval));
+  const float stored = store.GetFloat(keys::CustomerSpwnTimer, kDefaultCustomerInterval);
+  CustomerSpwnTimer = SaneCustomerInterval(stored);
+  // Written so that a stored NaN, which equals nothing, is told as well.
+  if (!(CustomerSpwnTimer == stored)) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "stored %s = %g is outside %g to %g s; customers are asked for every %g s",
+                  std::string(keys::CustomerSpwnTimer).c_str(), double(stored), double(kMinCustomerInterval),
+                  double(kMaxCustomerInterval), double(CustomerSpwnTimer));
+    GetWorld().GetLog().Line(line);
+  }
   SpwanCustomer();
 }
 
 float ShopSystem::SaneCustomerInterval(float stored) {
-  // Written so that a stored NaN also falls back to the floor.
-  return stored >= kMinCustomerInterval ? stored : kMinCustomerInterval;
+  // A value that cannot be read (a stored NULL reads back as NaN) says nothing of the interval.
+  if (std::isnan(stored)) return kDefaultCustomerInterval;
+  return std::clamp(stored, kMinCustomerInterval, kMaxCustomerInterval);
 }
 
 GameManager* ShopSystem::Manager() const {

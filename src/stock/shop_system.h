@@ -55,6 +55,9 @@ class ShopSystem : public ComponentOf<ShopSystem> {
   // negative (billboard rentals keep lowering it) would otherwise ask for a customer every
   // physics step.
   static constexpr float kMinCustomerInterval = 1.0f;
+  // And never rises above this: the game writes at most 20 s, and a stored infinity or 1e30
+  // would put the next request past the end of any game.
+  static constexpr float kMaxCustomerInterval = 600.0f;
   static constexpr float kDefaultCustomerInterval = 15.0f;
 
   Ref<Text> CounterText;

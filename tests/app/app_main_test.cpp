@@ -70,7 +70,7 @@ TEST(RunApp, AMissingScriptExitsTwo) {
   const AppRun run =
       RunIronhall({"--headless", "--script", script.string(), "--data-dir", temp.Path().string()});
   EXPECT_EQ(run.code, kExitUnreadable);
-  EXPECT_NE(run.err.find("cannot read " + script.string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(script.string() + ": cannot be read (it is missing)"), std::string::npos) << run.err;
 }
 
 TEST(RunApp, AStoreThatCannotOpenExitsTwoAndKeepsTheFile) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "app/exit_codes.h"
 #include "platform/settings/settings_test_support.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "support/deep_json.h"
 
 namespace ih::app_test {
 namespace {
@@ -58,6 +60,8 @@ struct Launch {
   std::map<std::string, std::string> env;  // on top of a bare environment (PATH only)
   fs::path cwd;
   bool withoutRoot = false;
+  // Above 0: the child may write no file past this many bytes, as on a disk that is full.
+  rlim_t fileSizeLimit = 0;
 };
 
 [[noreturn]] void ExecChild(const Launch& launch, int outFd) {
@@ -69,6 +73,12 @@ struct Launch {
     // Changing user makes a process undumpable, which keeps LeakSanitizer (in a sanitizer
     // build) from stopping its threads to look for leaks at exit.
     ::prctl(PR_SET_DUMPABLE, 1);
+  }
+  if (launch.fileSizeLimit > 0) {
+    // A write past the limit then fails with an error, as on a full disk, instead of a signal.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(123);
   }
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin"};
   for (const auto& [name, value] : launch.env) envText.push_back(name + "=" + value);
@@ -180,6 +190,14 @@ void ReplaceWithFolder(const fs::path& file) {
 void ReplaceWithPipe(const fs::path& file) {
   fs::remove(file);
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+}
+
+// A child that draws off screen loads Mesa's software GL, whose blocks LeakSanitizer (in a
+// sanitizer build) reports at exit as leaks; they are the GL stack's, not the game's, and these
+// cases are about the files the game writes.
+Launch DrawingOffScreen(Launch launch) {
+  launch.env["ASAN_OPTIONS"] = "detect_leaks=0";
+  return launch;
 }
 
 // ---- The cases ------------------------------------------------------------------------------------
@@ -348,7 +366,7 @@ std::vector<Case> Cases() {
          return s.WithAssets(s.Data());
        },
        kExitUnreadable,
-       {"billboard.json is not valid JSON"},
+       {"billboard.json: not valid JSON"},
        [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
       {"a template replaced by a folder",
        [](S& s) {
@@ -359,7 +377,7 @@ std::vector<Case> Cases() {
          return s.WithAssets(s.Data());
        },
        kExitUnreadable,
-       {"billboard.json: it is a folder, not a file"},
+       {"billboard.json: cannot be read (it is a folder, not a file)"},
        [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
       {"a scene fragment that is a named pipe: refused, never waited on",
        [](S& s) {
@@ -382,6 +400,114 @@ std::vector<Case> Cases() {
        kExitUnreadable,
        {"materials.json: cannot be read (it is a folder, not a file)"},
        [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a scene fragment nested ten thousand objects deep: refused with the file and the depth",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         WriteBytes(s.Assets() / "scenes" / "gameplay" / "routes.json",
+                    R"({"objects": [)" + test::DeepChildren(10000) + "]}");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"routes.json: nests deeper than 64 levels"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a template holding an array a million deep: refused with the file and the depth",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         WriteBytes(s.Assets() / "templates" / "building" / "billboard.json",
+                    R"({"about": )" + test::DeepArray(1000000) + "}");
+         s.Play("press ContinueBtn\nframes 3\n");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"billboard.json: nests deeper than 64 levels"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a translation table giving a term twice: refused with the file and the term",
+       [](S& s) {
+         s.CopyAssets();
+         S::SaveAGame(s.Data());
+         WriteBytes(s.Assets() / "i18n" / "pt-BR.json", R"({"Shop": "Loja", "Shop": "Mercado"})");
+         return s.WithAssets(s.Data());
+       },
+       kExitUnreadable,
+       {"pt-BR.json: gives the key \"Shop\" twice"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"a script that is a device that never ends: refused, not read",
+       [](S& s) {
+         Launch launch = s.HeadlessIn(s.Data());
+         launch.args[2] = "/dev/zero";
+         return launch;
+       },
+       kExitUnreadable,
+       {"/dev/zero: cannot be read (it is a device, not a file)"},
+       nullptr},
+      {"a script that is a named pipe: refused, never waited on",
+       [](S& s) {
+         ReplaceWithPipe(s.Script());
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"play.ihs: cannot be read (it is a named pipe, not a file)"},
+       nullptr},
+      {"a frame time too short for any game frame: refused",
+       [](S& s) {
+         Launch launch = s.HeadlessIn(s.Data());
+         launch.args.insert(launch.args.end(), {"--frame-time", "1e-38"});
+         return launch;
+       },
+       kExitUnreadable,
+       {"--frame-time takes seconds from 0.001 to 0.1, not \"1e-38\""},
+       nullptr},
+      {"a wait of more frames than a command may run: refused before it runs",
+       [](S& s) {
+         s.Play("wait 100000\n");
+         Launch launch = s.HeadlessIn(s.Data());
+         launch.args.insert(launch.args.end(), {"--frame-time", "0.001"});
+         return launch;
+       },
+       kExitUnreadable,
+       {"wait 100000: ", "frames, more than the 10000000 one command may run"},
+       nullptr},
+      {"a screenshot into /dev/full: refused, not reported as written",
+       [](S& s) {
+         Launch launch = s.Headless({});
+         launch.args = {"--screenshot", "/dev/full", "--frames", "1",          "--width",
+                        "320",          "--height",  "180",      "--offscreen"};
+         return DrawingOffScreen(launch);
+       },
+       kExitUnreadable,
+       {"cannot write /dev/full: it is not a plain file"},
+       [](const S&) { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+      {"a screenshot on a full disk: refused, the picture before it kept whole, nothing left over",
+       [](S& s) {
+         WriteBytes(s.Root() / "shot.png", "the picture before");
+         Launch launch = s.Headless({});
+         launch.args = {"--screenshot", (s.Root() / "shot.png").string(),
+                        "--frames",     "1",
+                        "--width",      "320",
+                        "--height",     "180",
+                        "--offscreen"};
+         launch.fileSizeLimit = 4096;
+         return DrawingOffScreen(launch);
+       },
+       kExitUnreadable,
+       {"cannot write ", "shot.png: File too large"},
+       [](const S& s) {
+         EXPECT_EQ(ReadBytes(s.Root() / "shot.png"), "the picture before");
+         for (const auto& entry : fs::directory_iterator(s.Root()))
+           EXPECT_FALSE(entry.path().filename().string().starts_with(".shot.png")) << entry.path();
+       }},
+      {"an empty screenshot name: a usage error, not the game in a window",
+       [](S& s) {
+         Launch launch = s.Headless({});
+         launch.args = {"--screenshot", ""};
+         return launch;
+       },
+       kExitUnreadable,
+       {"--screenshot takes a file, not an empty text"},
+       [](const S& s) { EXPECT_FALSE(fs::exists(s.HomeData())); }},
   };
 }
 
@@ -402,6 +528,9 @@ TEST(HostileSurroundings, EachEndsWithAClearMessageOrADocumentedFallbackAndNothi
     // A refusal is a message, never a crash report.
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("terminate called")));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Sanitizer")));
+    if (c.code != kExitPassed) {
+      EXPECT_THAT(run.output, ::testing::Not(HasSubstr("screenshot written")));
+    }
     if (c.check) c.check(surroundings);
   }
 }

@@ -192,7 +192,8 @@ TEST_P(BillboardRent, TheRentBuysAFillAndLessShowsNotEnoughCash) {
   Seconds(2.1f);
   EXPECT_FALSE(billboards->Isslider);
   EXPECT_FALSE(Shown(&slider->GetObject()));
-  EXPECT_TRUE(rent->interactable);
+  EXPECT_FALSE(rent->interactable) << "the billboard in view is rented now";
+  EXPECT_EQ(rent->lockedTerm, "Billboard already rented");
   EXPECT_TRUE(Shown(&banners[1]->GetObject()));
   EXPECT_EQ(banners[1]->sprite, "gym_banner");
   EXPECT_EQ(billboards->Lock[1], 1);
@@ -203,6 +204,55 @@ INSTANTIATE_TEST_SUITE_P(Cash, BillboardRent,
                          ::testing::Values(RentCase{"ExactlyTheRent", 200, true},
                                            RentCase{"Plenty", 900, true}, RentCase{"OneShort", 199, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct RentedCase {
+  const char* name;
+  bool storedBeforeTheStart;  // else rented in this session, its fill done
+};
+
+class BillboardRentedAlready : public DecorationScene, public ::testing::WithParamInterface<RentedCase> {};
+
+TEST_P(BillboardRentedAlready, TheRentButtonSaysSoAndTakesNothing) {
+  if (GetParam().storedBeforeTheStart) store.SetInt("Banner1", 1);
+  Start();
+  OpenAndLand(*this);
+  billboards->UpBtn();
+  Seconds(1.05f);
+  if (!GetParam().storedBeforeTheStart) {
+    SetCash(kRent);
+    billboards->advertiseSave();
+    Seconds(2.1f);
+  }
+  SetCash(1000);
+  EXPECT_FALSE(rent->interactable);
+  EXPECT_EQ(rent->lockedTerm, "Billboard already rented");
+  EXPECT_FALSE(rent->Click());
+  billboards->advertiseSave();  // as a script's call would, past the switched-off button
+  EXPECT_EQ(gm->YourCash, 1000);
+  EXPECT_FALSE(billboards->Isslider);
+  billboards->DownBtn();
+  Seconds(1.05f);
+  EXPECT_TRUE(rent->interactable) << "billboard 0 is still to rent";
+  EXPECT_EQ(rent->lockedTerm, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(When, BillboardRentedAlready,
+                         ::testing::Values(RentedCase{"InAnEarlierGame", true},
+                                           RentedCase{"InThisOne", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BillboardView, ARentalThatCompletesOnABillboardRentedSinceIsGivenBack) {
+  Start();
+  OpenAndLand(*this);
+  SetCash(kRent);
+  billboards->advertiseSave();
+  ASSERT_EQ(gm->YourCash, 0);
+  billboards->Lock[0] = 1;  // rented meanwhile, another way than this button
+  Seconds(2.2f);
+  EXPECT_FALSE(billboards->Isslider);
+  EXPECT_EQ(gm->YourCash, kRent);
+  EXPECT_TRUE(world->GetLog().Contains("billboard 0 was rented already; the rent of 200 is given back"));
+}
 
 TEST_F(BillboardView, TheRentWaitsForTheFlightToLand) {
   Start();

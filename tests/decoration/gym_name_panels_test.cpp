@@ -35,6 +35,8 @@ TEST_F(GymNamePanels, TheSignShowsTheStoredNameAndLogoAtStart) {
       {"logo above the last", "Iron Den", 7, "Iron Den", 0, true},
       {"negative logo", "Iron Den", -1, "Iron Den", 0, true},
       {"name with control characters", "Iron\nDen\x07", 1, "IronDen", 1, true},
+      {"name with a direction override", "Iron\u202EDen", 1, "IronDen", 1, true},
+      {"name in Greek", "Γυμναστήριο", 1, "Γυμναστήριο", 1, false},
       {"name too long for the sign", std::string(40, 'W'), 1, std::string(24, 'W'), 1, true},
   };
   for (const Case& c : cases) {
@@ -75,6 +77,16 @@ TEST_F(GymNamePanels, ConfirmingKeepsAPrintableNameThatFitsTheSign) {
       {"Academia Força Total", "Academia Força Total"},
       {Repeat("ç", 30), Repeat("ç", 24)},  // 24 letters, not 24 bytes
       {"Gym\xC3", "Gym"},                  // a broken letter at the end
+      // Marks that reverse, isolate or break the line, and spaces and joiners of no width.
+      {"Iron\u202EneD", "IronneD"},
+      {"Iron\u2028Den\u2029", "IronDen"},
+      {"Ir\u200Bon\u200D \u2066Den\u2069\uFEFF", "Iron Den"},
+      {"\u200FIron\u200E\u00ADDen\u061C", "IronDen"},
+      {"Iron\xC2\x85"
+       "Den",
+       "IronDen"},  // a control character of the upper half
+      {"Ηρακλής Γυμναστήριο", "Ηρακλής Γυμναστήριο"},
+      {"Спортзал Сила", "Спортзал Сила"},
   };
   for (const Case& c : cases) {
     store.DeleteAll();

@@ -333,6 +333,16 @@ TEST_F(GlyphTest, NamesInOtherLanguagesAreWrittenWithTheirOwnLetters) {
   EXPECT_TRUE(atlas_.Covers("Ginásio São João Açaí"));
   EXPECT_TRUE(atlas_.Covers("Siłownia Łódź Größe Ærø"));
   EXPECT_FALSE(atlas_.Covers("健身房")) << "letters the face lacks show its stand-in";
+  // Letters of another alphabet the face has come into the atlas when a sign first shows them.
+  for (const char* name : {"Γυμναστήριο Ηρακλής", "Спортзал Сила", "Phòng tập"}) {
+    EXPECT_FALSE(atlas_.Covers(name)) << name;
+    EXPECT_TRUE(atlas_.Want(name)) << name;
+    EXPECT_FALSE(atlas_.Want(name)) << "asked once: " << name;
+    atlas_.Build();
+    EXPECT_TRUE(atlas_.Covers(name)) << name;
+  }
+  EXPECT_TRUE(atlas_.Covers("Ginásio São João Açaí")) << "the base letters stay";
+  EXPECT_FALSE(atlas_.Want("健身房 שלום")) << "lacked, or written right to left";
   TextLine line;
   atlas_.Layout("健身", 0.4f, 0.0f, line);
   EXPECT_EQ(line.quads.size(), 2u) << "still a mark each, so the name keeps its length";

@@ -104,5 +104,49 @@ TEST(UiFonts, TheShippedFilesLoadWithoutANote) {
   EXPECT_TRUE(atlas.Build());
 }
 
+struct LettersCase {
+  const char* what;
+  const char* text;
+  bool wanted;             // brings letters the atlas lacks
+  const char* undrawable;  // what the naming field says cannot be drawn, as UTF-8
+};
+
+// Letters past Latin come into the atlas when a text first shows them; letters the faces lack,
+// and those of a script written right to left, are the ones the naming field warns of.
+TEST(UiFonts, ALetterOfAnotherAlphabetIsLoadedWhenShownAndOneThatCannotBeDrawnIsTold) {
+  if (!ShippedFontsThere()) GTEST_SKIP() << "the shipped fonts are not installed";
+  const LettersCase cases[] = {
+      {"Latin, loaded from the start", "Academia Força Total", false, ""},
+      {"Greek", "Γυμναστήριο", true, ""},
+      {"Greek again: nothing new", "Γυμναστήριο", false, ""},
+      {"Cyrillic", "Спортзал", true, ""},
+      {"Armenian and Georgian", "Մարզասրահ სპორტი", true, ""},
+      {"Vietnamese", "Phòng tập thể dục", true, ""},
+      {"Hebrew, written right to left", "שלום", false, "שלום"},
+      {"Chinese, which the faces lack", "健身 Gym", false, "健身"},
+  };
+  ImFontAtlas atlas;
+  UiFonts fonts;
+  fonts.Load(atlas);
+  ASSERT_TRUE(atlas.Build());
+  for (const LettersCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = c.text;
+    fonts.Want(c.text);
+    EXPECT_EQ(fonts.Stale(), c.wanted);
+    if (fonts.Stale()) {
+      fonts.Reload(atlas);
+      ASSERT_TRUE(atlas.Build());
+      EXPECT_FALSE(fonts.Stale());
+    }
+    for (char32_t letter : Characters(c.text)) {
+      const bool drawn = fonts.Pick(FontWeight::Bold, 48.0f)->FindGlyphNoFallback(ImWchar(letter)) != nullptr;
+      EXPECT_EQ(drawn, fonts.Undrawable(std::string(c.text)).find(letter) == std::u32string::npos)
+          << "U+" << std::hex << std::uint32_t(letter);
+    }
+    EXPECT_EQ(fonts.Undrawable(c.text), Characters(c.undrawable));
+  }
+}
+
 }  // namespace
 }  // namespace ih::desktop

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
 #include "stock/protein_shop.h"
+#include "stock/shop_system.h"
 #include "support/probe.h"
 
 namespace ih::test {
@@ -80,6 +82,7 @@ struct OddStore {
     gm->BuildObject = world->Find(point);
     gm->BuyBuilding();
   }
+  ShopSystem* Store() const { return gm->InventeryStore.Get(); }
   std::string Term(const char* name) const { return world->Find(name)->Get<LocalizedText>()->Term(); }
   bool Shown(const char* name) const { return world->Find(name)->ActiveInScene(); }
 };
@@ -227,6 +230,24 @@ const OddRow kRows[] = {
        EXPECT_EQ(s.gm->YourCash, INT_MAX);
        EXPECT_EQ(s.store.GetInt("cash", 0), INT_MAX);
      }},
+    {"a customer interval of infinity is held to its ceiling", Continued({{"CustomerSpwnTimer", INFINITY}}),
+     [](OddStore&) {},
+     [](OddStore& s) {
+       EXPECT_EQ(s.Store()->CustomerSpwnTimer, ShopSystem::kMaxCustomerInterval);
+       EXPECT_TRUE(s.world->GetLog().Contains(
+           "stored CustomerSpwnTimer = inf is outside 1 to 600 s; customers are asked for every 600 s"));
+     }},
+    {"a customer interval of 1e30 is held to its ceiling", Continued({{"CustomerSpwnTimer", 1e30f}}),
+     [](OddStore&) {}, [](OddStore& s) { EXPECT_EQ(s.Store()->CustomerSpwnTimer, 600.0f); }},
+    {"a customer interval that cannot be read is the default, not the floor",
+     Continued({{"CustomerSpwnTimer", NAN}}), [](OddStore&) {},
+     [](OddStore& s) {
+       EXPECT_EQ(s.Store()->CustomerSpwnTimer, ShopSystem::kDefaultCustomerInterval);
+       EXPECT_TRUE(s.world->GetLog().Contains("stored CustomerSpwnTimer = nan is outside 1 to 600 s; customers "
+                                              "are asked for every 15 s"));
+     }},
+    {"a customer interval below the floor is the floor", Continued({{"CustomerSpwnTimer", -4.0f}}),
+     [](OddStore&) {}, [](OddStore& s) { EXPECT_EQ(s.Store()->CustomerSpwnTimer, 1.0f); }},
     {"a tutorial flag of -1 means done as well", Continued({{"tutrialComplete", -1}}),
      [](OddStore& s) {
        s.gm->computerIndex = 0;

@@ -3,22 +3,27 @@
 #include "decoration/gym_name.h"
 #include "scenes/scene_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ih::test {
 namespace {
 
 using SceneChecksTest = SceneFilesTest;
 
 // A gym name component with everything it needs, on one object that carries every kind of
-// widget it points at; each case below breaks one thing.
+// widget it points at; each case below breaks one thing, its `changes` (", \"key\": value")
+// replacing the component's fields of those names.
 std::string GymNameScene(const std::string& changes) {
-  return R"({"objects": [
+  nlohmann::json scene = nlohmann::json::parse(R"({"objects": [
     {"name": "Kit", "components": [
       {"type": "TextMesh"}, {"type": "InputField"}, {"type": "Button"}, {"type": "SpriteRenderer"}]},
     {"name": "Naming", "components": [
       {"type": "GymName", "NamePanel": "Kit", "LogoPanel": "Kit", "displayText": "Kit", "inputField": "Kit",
        "updateButton": "Kit", "LogoButton": "Kit", "RightButton": "Kit", "LeftButton": "Kit",
-       "ChangeSprite": "Kit", "NameCamera": "Kit", "targetPosition": "Kit", "Sprite": ["logo_a"])" +
-         changes + "}]}]}";
+       "ChangeSprite": "Kit", "NameCamera": "Kit", "targetPosition": "Kit", "Sprite": ["logo_a"]}]}]})");
+  if (!changes.empty())
+    scene["objects"][1]["components"][0].update(nlohmann::json::parse("{" + changes.substr(1) + "}"));
+  return scene.dump();
 }
 
 TEST_F(SceneChecksTest, TheGymNameSceneOfTheseCasesLoadsWhenNothingIsBroken) {

@@ -17,6 +17,7 @@
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_loader.h"
+#include "support/deep_json.h"
 #include "support/probe.h"
 
 namespace ih::test {
@@ -75,6 +76,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithFieldsReferencesAndClickBindings) {
 }
 
 TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
+  const std::string deepChildren = R"({"objects": [)" + DeepChildren(10000) + "]}";
+  const std::string deepArray = R"({"objects": [{"name": "A", "position": )" + DeepArray(1000000) + "}]}";
   struct Case {
     const char* data;
     const char* expected;
@@ -99,6 +102,16 @@ TEST_F(SceneLoaderTest, BadDataGivesAMessageNamingTheFileTheFieldAndTheFault) {
        "GameManager.YourCash: expected a 32-bit integer"},
       {R"({"objects": [{"nmae": "A"}]})", "an object needs a \"name\""},
       {R"({"objects": [)", "not valid JSON"},
+      {deepChildren.c_str(), "nests deeper than 64 levels"},
+      {deepArray.c_str(), "nests deeper than 64 levels"},
+      {R"({"objects": [{"name": "A", "tag": "x", "tag": "y"}]})", "gives the key \"tag\" twice"},
+      {R"({"objects": [{"name": "A", "position": [0, 1e30, 0]}]})", "object 'A': \"position\" must be from -10000 to 10000"},
+      {R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})", "\"position\" must be from -10000 to 10000"},
+      {R"({"objects": [{"name": "A", "scale": [1, 1, 1e30]}]})", "object 'A': \"scale\" must be from -1000 to 1000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 1e30}]}]})",
+       "Text.fontSize: must be from 1 to 1000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TextMesh", "size": 1e30}]}]})",
+       "TextMesh.size: must be from 0.001 to 100"},
   };
   for (const Case& c : cases) {
     World fresh;

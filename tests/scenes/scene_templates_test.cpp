@@ -3,6 +3,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "scenes/scene_fixture.h"
+#include "support/deep_json.h"
 
 namespace ih::test {
 namespace {
@@ -109,6 +110,9 @@ TEST_F(TemplatesTest, AMistakeInAUseNamesTheFileTheObjectAndWhatIsWrong) {
   Write("templates/sign.json", kSignTemplate);
   Write("templates/loop.json", R"({"use": "templates/loop.json"})");
   Write("templates/typo.json", R"({"components": [{"type": "Sign", "txet": "x"}]})");
+  Write("templates/deep.json", R"({"children": [)" + DeepChildren(10000) + "]}");
+  Write("templates/deeparray.json", R"({"about": )" + DeepArray(1000000) + "}");
+  Write("templates/twice.json", R"({"name": "A", "children": [{"name": "B", "active": true, "active": false}]})");
   struct Case {
     const char* use;
     std::vector<const char*> expected;
@@ -128,12 +132,15 @@ TEST_F(TemplatesTest, AMistakeInAUseNamesTheFileTheObjectAndWhatIsWrong) {
        {"override Sign.type: a component's type cannot change"}},
       {R"("use": "templates/sign.json", "name": "N", "colour": 1)", {"object 'N': unknown key \"colour\""}},
       {R"("use": "templates/nowhere.json", "name": "N")",
-       {"object 'N'", "\"templates/nowhere.json\" cannot be read"}},
+       {"object 'N'", "\"templates/nowhere.json\": ", "nowhere.json: cannot be read (it is missing)"}},
       {R"("use": "../outside.json", "name": "N")", {"names a file inside the assets folder"}},
       {R"("use": "templates/loop.json", "name": "N")", {"\"templates/loop.json\" uses itself"}},
       {R"("use": "templates/typo.json", "name": "N")",
        {"scene.json: object 'N' (from templates/typo.json) > Sign", "unknown field \"txet\""}},
       {R"("name": "N", "$from": "templates/sign.json")", {"object 'N': unknown key \"$from\""}},
+      {R"("use": "templates/deep.json", "name": "N")", {"deep.json: nests deeper than 64 levels"}},
+      {R"("use": "templates/deeparray.json", "name": "N")", {"deeparray.json: nests deeper than 64 levels"}},
+      {R"("use": "templates/twice.json", "name": "N")", {"twice.json: gives the key \"active\" twice"}},
   };
   for (const Case& c : cases) {
     World fresh;

@@ -48,15 +48,12 @@ namespace ih::test {
 inline constexpr float kShopStep = World::kFixedStep;
 inline constexpr int kProducts = 3;
 
-// Box price, unit price and points of product i.
+// Box price and unit price of product i.
 inline int BoxPriceOf(int product) {
   return 100 + 50 * product;
 }
 inline int SellPriceOf(int product) {
   return 20 + 5 * product;
-}
-inline int PointsOf(int product) {
-  return product + 1;
 }
 
 class ProteinShopScene : public ::testing::Test {
@@ -177,7 +174,6 @@ class ProteinShopScene : public ::testing::Test {
         item.PlaceItemPositions.emplace_back(&Hidden(w, "Unit" + n + "_" + std::to_string(u)));
       item.Price = BoxPriceOf(p);
       item.SellPrice = SellPriceOf(p);
-      item.point = PointsOf(p);
       item.BoxMaterial = "box_" + n;
       shop->PurchasedItem.push_back(item);
       shop->button.emplace_back(&w.Create("OrderButton" + n).Add<Button>());

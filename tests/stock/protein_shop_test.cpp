@@ -211,13 +211,49 @@ TEST_F(ProteinShopTest, PaidBoxesAreDeliveredAgainAfterARestartUntilPlaced) {
   EXPECT_EQ(Boxes()[0]->Get<ItemBox>()->ItemIndex, 2);
 }
 
-TEST_F(ProteinShopTest, AStoredFloodOfBoxesIsClampedLoggedAndStoredAsDelivered) {
-  store.SetInt("DeliveredBox1", 5000);
+struct OwedBoxes {
+  const char* name;
+  int ordered;  // boxes of product 1 paid for before the restart
+};
+
+class ProteinShopOwedBoxes : public ProteinShopScene, public ::testing::WithParamInterface<OwedBoxes> {};
+
+// However many boxes were paid for, every one reaches the shelf after a restart; no more than a
+// delivery point's worth stand there at once, the rest coming as boxes are placed.
+TEST_P(ProteinShopOwedBoxes, EveryPaidBoxComesBackAfterARestart) {
+  const int ordered = GetParam().ordered;
+  Start(ordered * BoxPriceOf(1));
+  for (int i = 0; i < ordered; ++i) {
+    shop->ItemButton(1);
+    shop->BackButton();
+  }
+  ASSERT_EQ(gm->YourCash, 0);
+  Start();
+  EXPECT_EQ(static_cast<int>(Boxes().size()), std::min(ordered, Protenshop::kMostRestoredBoxes));
+  EXPECT_EQ(store.GetInt("DeliveredBox1", 0), ordered) << "the count of boxes owed is kept whole";
+  EXPECT_EQ(Logged(std::to_string(ordered) + " boxes of product 1 are owed"),
+            ordered > Protenshop::kMostRestoredBoxes);
+  int placed = 0;
+  for (; !Boxes().empty() && placed <= ordered; ++placed) {
+    EXPECT_LE(static_cast<int>(Boxes().size()), Protenshop::kMostRestoredBoxes);
+    Carry(*Boxes().front());
+    shop->ItemPlaceButton();
+  }
+  EXPECT_EQ(placed, ordered);
+  EXPECT_EQ(store.GetInt("DeliveredBox1", 0), 0);
+  EXPECT_EQ(gm->YourCash, 0) << "nothing paid twice, nothing refunded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ProteinShopOwedBoxes,
+                         ::testing::Values(OwedBoxes{"One", 1}, OwedBoxes{"AsManyAsStandAtOnce", 24},
+                                           OwedBoxes{"TwentySix", 26}, OwedBoxes{"Sixty", 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProteinShopTest, AStoredNegativeCountOfBoxesIsNoneAndLogged) {
   store.SetInt("DeliveredBox2", -3);
   Start();
-  EXPECT_EQ(static_cast<int>(Boxes().size()), Protenshop::kMostRestoredBoxes);
-  EXPECT_EQ(store.GetInt("DeliveredBox1", 0), Protenshop::kMostRestoredBoxes);
-  EXPECT_TRUE(Logged("stored DeliveredBox1 = 5000"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(store.GetInt("DeliveredBox2", 1), 0);
   EXPECT_TRUE(Logged("stored DeliveredBox2 = -3"));
 }
 
@@ -261,7 +297,7 @@ TEST_F(ProteinShopTest, TheCustomerButtonWithNobodyWaitingDoesNothing) {
   EXPECT_EQ(shop->counter, 0) << "no customer, no press counted";
 }
 
-TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndPoints) {
+TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndNoPoints) {
   for (int p = 0; p < kProducts; ++p) store.SetInt("Quantity" + std::to_string(p), 5);
   Start();
   Seconds(1.05f);
@@ -273,7 +309,7 @@ TEST_F(ProteinShopTest, ASaleTakesTheLastUnitShownAndPaysItsPriceAndPoints) {
   shop->TakeItButton();
   EXPECT_EQ(gm->YourCash, 1000 + SellPriceOf(wish));
   EXPECT_EQ(store.GetInt("cash", 0), 1000 + SellPriceOf(wish));
-  EXPECT_EQ(gm->Point, points + PointsOf(wish));
+  EXPECT_EQ(gm->Point, points) << "a sale gives cash only";
   EXPECT_EQ(store.GetInt("Quantity" + std::to_string(wish), -1), 4);
   EXPECT_EQ(shop->QuanityText[static_cast<std::size_t>(wish)]->text, "4");
   EXPECT_EQ(UnitsShown(wish), 4);

@@ -275,13 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
     Intervals, ShopSystemInterval,
     ::testing::Values(IntervalCase{"Zero", 0.0f, 1.0f}, IntervalCase{"Negative", -4.0f, 1.0f},
                       IntervalCase{"BelowTheFloor", 0.25f, 1.0f},
-                      IntervalCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 1.0f},
                       IntervalCase{"TheFloorItself", 1.0f, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopSystemTest, AMissingIntervalReadsFifteenSeconds) {
   Start();
   EXPECT_FLOAT_EQ(shop->CustomerSpwnTimer, 15.0f);
+}
+
+// A value that cannot be read (a stored NULL reads back as NaN) is the default, not the floor;
+// one past any the game writes is held to a ceiling, so the next request still comes round.
+TEST(ShopSystemIntervalBounds, AnUnreadableIntervalIsTheDefaultAndAHugeOneTheCeiling) {
+  const std::pair<float, float> cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 15.0f},
+      {std::numeric_limits<float>::infinity(), 600.0f},
+      {1e30f, 600.0f},
+      {600.0f, 600.0f},
+      {20.0f, 20.0f},
+      {-std::numeric_limits<float>::infinity(), 1.0f},
+  };
+  for (const auto& [stored, used] : cases) EXPECT_EQ(ShopSystem::SaneCustomerInterval(stored), used) << stored;
 }
 
 // ---- Keys that two places would share --------------------------------------------------------

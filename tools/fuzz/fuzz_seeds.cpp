@@ -55,6 +55,19 @@ std::vector<SeedInput> CommandLines() {
   return seeds;
 }
 
+// Nesting far past what the loaders take, which once overflowed the stack of every reader that
+// went down a level per call: a scene's children, and a bare array.
+std::vector<SeedInput> DeepScenes() {
+  std::string children = R"({"objects": [)";
+  constexpr int kLevels = 10000;
+  for (int i = 0; i < kLevels; ++i) children += R"({"name": "N", "children": [)";
+  for (int i = 0; i < kLevels; ++i) children += "]}";
+  children += "]}";
+  const std::string array = R"({"objects": [{"name": "A", "position": )" + std::string(100000, '[') +
+                            std::string(100000, ']') + "}]}";
+  return {{"deep-children", children}, {"deep-array", array}};
+}
+
 }  // namespace
 
 std::vector<SeedInput> SeedInputs(std::string_view target, const fs::path& sourceDir) {
@@ -62,12 +75,19 @@ std::vector<SeedInput> SeedInputs(std::string_view target, const fs::path& sourc
                               sourceDir / "docs" / "screenshots"};
   if (target == "script_reader" || target == "settings_store")
     return FilesOf({std::begin(scripts), std::end(scripts)}, ".ihs");
-  if (target == "scene_loader")
-    return FilesOf({sourceDir / "assets" / "scenes", sourceDir / "assets" / "scenes" / "gameplay"}, ".json");
+  if (target == "scene_loader") {
+    std::vector<SeedInput> seeds =
+        FilesOf({sourceDir / "assets" / "scenes", sourceDir / "assets" / "scenes" / "gameplay"}, ".json");
+    for (SeedInput& deep : DeepScenes()) seeds.push_back(std::move(deep));
+    return seeds;
+  }
   if (target == "translation_loader") {
     const fs::path i18n = sourceDir / "assets" / "i18n";
     return {{"shipped", Joined({ReadAll(i18n / "languages.json"), ReadAll(i18n / "en-US.json"),
-                                ReadAll(i18n / "pt-BR.json")})}};
+                                ReadAll(i18n / "pt-BR.json")})},
+            {"deep",
+             Joined({ReadAll(i18n / "languages.json"), std::string(100000, '[') + std::string(100000, ']'),
+                     ReadAll(i18n / "pt-BR.json")})}};
   }
   if (target == "command_line") return CommandLines();
   return {};

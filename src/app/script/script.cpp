@@ -1,11 +1,7 @@
 #include "app/script/script.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "app/script/script_lexer.h"
+#include "platform/core/bounded_file.h"
 
 namespace ih {
 
@@ -72,23 +68,13 @@ bool ParseScript(std::string_view text, Script& script, ScriptError& error) {
 }
 
 bool LoadScript(const std::filesystem::path& file, Script& script, ScriptError& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = {0, "cannot read " + file.string() + ": it is a directory"};
+  std::string text;
+  std::string problem;
+  if (!ReadBoundedFile(file, kLargestScript, text, problem)) {
+    error = {0, problem};
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = {0, "cannot read " + file.string() + ": " + std::strerror(errno)};
-    return false;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    error = {0, "cannot read " + file.string() + ": a read error"};
-    return false;
-  }
-  return ParseScript(content.str(), script, error);
+  return ParseScript(text, script, error);
 }
 
 }  // namespace ih

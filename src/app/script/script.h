@@ -3,6 +3,7 @@
 // mistake on line 40 is reported at once and not after a minute of play. docs/scripting.md is
 // the reference for every command; script_lexer.h gives the rules for words and quotes.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -96,6 +97,9 @@ struct ScriptError {
 // Limits that keep a mistyped number from running the game for hours.
 inline constexpr int kMaxScriptFrames = 10'000'000;
 inline constexpr float kMaxScriptSeconds = 100'000.0f;
+// The longest scenario is some tens of kilobytes; a script is read whole, so a file past this
+// (or a device that never ends) is refused rather than read.
+inline constexpr std::uintmax_t kLargestScript = 4u * 1024u * 1024u;
 
 // Checks every line; on the first bad one returns false and says which line and why.
 bool ParseScript(std::string_view text, Script& script, ScriptError& error);

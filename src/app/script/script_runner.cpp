@@ -65,16 +65,16 @@ CommandOutcome ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::Frames:
       return RunFrames(c.number, input);
     case CommandKind::Wait:
-      return RunFrames(FramesFor(c.seconds), input);
+      return RunFor(c.seconds, input);
     case CommandKind::Move:
       input.move = c.axes;
-      return RunFrames(FramesFor(c.seconds), input);
+      return RunFor(c.seconds, input);
     case CommandKind::Look:
       input.look = c.axes;
       return RunFrames(1, input);
     case CommandKind::Hold:
       input.keysHeld.push_back(c.name);
-      return RunFrames(FramesFor(c.seconds), input);
+      return RunFor(c.seconds, input);
     case CommandKind::Key:
       return Key(c.name);
     case CommandKind::Goto:
@@ -111,6 +111,22 @@ long long ScriptRunner::FramesFor(float seconds) const {
   return static_cast<long long>(std::ceil(static_cast<double>(seconds) / frameTime_ - 1e-4));
 }
 
+// As many frames at most as `frames` takes: at a short frame time a long wait would run for days.
+CommandOutcome ScriptRunner::CheckFrameCount(float seconds, long long& frames) const {
+  frames = FramesFor(seconds);
+  if (frames <= kMaxScriptFrames) return CommandOutcome::Ok();
+  return CommandOutcome::Unreadable(FormatFloat(seconds) + " s at a frame time of " +
+                                    FormatFloat(frameTime_) + " s is " + std::to_string(frames) +
+                                    " frames, more than the " + std::to_string(kMaxScriptFrames) +
+                                    " one command may run");
+}
+
+CommandOutcome ScriptRunner::RunFor(float seconds, const FrameInput& input) {
+  long long frames = 0;
+  if (CommandOutcome counted = CheckFrameCount(seconds, frames); !counted.ok()) return counted;
+  return RunFrames(frames, input);
+}
+
 CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input) {
   World& world = session_.GetWorld();
   for (long long i = 0; i < count; ++i) {
@@ -133,7 +149,8 @@ CommandOutcome ScriptRunner::CheckFrame() {
 
 CommandOutcome ScriptRunner::RunUntil(const ScriptCommand& c) {
   // The condition is checked before the first frame, so one that already holds runs none.
-  const long long limit = FramesFor(c.seconds);
+  long long limit = 0;
+  if (CommandOutcome counted = CheckFrameCount(c.seconds, limit); !counted.ok()) return counted;
   CommandOutcome outcome = CheckExpectation(session_, c);
   for (long long frame = 0; frame < limit && !outcome.ok(); ++frame) {
     if (CommandOutcome ran = RunFrames(1, FrameInput{}); !ran.ok()) return ran;

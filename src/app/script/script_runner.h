@@ -64,6 +64,8 @@ class ScriptRunner {
   // Runs frames until the expectation holds, for at most its seconds.
   CommandOutcome RunUntil(const ScriptCommand& command);
   long long FramesFor(float seconds) const;
+  CommandOutcome CheckFrameCount(float seconds, long long& frames) const;
+  CommandOutcome RunFor(float seconds, const FrameInput& input);
   CommandOutcome EnterScene(const std::string& name);
   CommandOutcome Restart(const std::string& locale);
   CommandOutcome Ads(const ScriptCommand& command);

@@ -7,6 +7,7 @@
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include "desktop/render/font_faces.h"
+#include "desktop/render/font_letters.h"
 
 namespace ih::desktop {
 
@@ -22,9 +23,17 @@ bool Readable(const char* path) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() = default;
+GlyphAtlas::GlyphAtlas()
+    : letters_(std::make_unique<FontLetters>(fonts::kBoldFace)),
+      extra_(std::make_unique<ExtraLetters>(fonts::kWorldGlyphRanges, *letters_)) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
+
+bool GlyphAtlas::Want(std::string_view utf8) {
+  if (!extra_->Want(utf8)) return false;
+  font_ = nullptr;
+  return true;
+}
 
 void GlyphAtlas::Build() {
   if (font_) return;
@@ -34,7 +43,7 @@ void GlyphAtlas::Build() {
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    font_ = atlas_->AddFontFromFileTTF(fonts::kBoldFace, kAtlasPixels, &config, fonts::kWorldGlyphRanges);
+    font_ = atlas_->AddFontFromFileTTF(fonts::kBoldFace, kAtlasPixels, &config, extra_->Ranges());
   }
   if (!font_) font_ = atlas_->AddFontDefault();
   atlas_->Build();

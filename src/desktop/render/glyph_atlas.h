@@ -14,6 +14,9 @@ struct ImFont;
 
 namespace ih::desktop {
 
+class FontLetters;
+class ExtraLetters;
+
 struct GlyphQuad {
   glm::vec2 min{0.0f}, max{0.0f};      // in the line's own metres: x to the right, y up
   glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // in the atlas, v down
@@ -32,8 +35,12 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // Rasterises the bold face (or, without the font file, ImGui's own small font).
+  // Rasterises the bold face (or, without the font file, ImGui's own small font): the base
+  // letters and every further one Want has been given.
   void Build();
+  // Notes the letters of a text to be drawn that the atlas lacks and the face has; true when any
+  // is new, and the atlas must be built again (and uploaded) before the text is laid out.
+  bool Want(std::string_view utf8);
   int Width() const { return width_; }
   int Height() const { return height_; }
   // One byte of coverage per texel, rows from the top.
@@ -50,6 +57,8 @@ class GlyphAtlas {
   template <class Each>
   static void ForEachCharacter(std::string_view utf8, Each each);
 
+  std::unique_ptr<FontLetters> letters_;
+  std::unique_ptr<ExtraLetters> extra_;
   std::unique_ptr<ImFontAtlas> atlas_;
   ImFont* font_ = nullptr;
   std::vector<std::uint8_t> coverage_;

@@ -63,12 +63,8 @@ bool WorldTextPass::Init(bool glesContext, std::string& error) {
   fogColor_ = program_.Uniform("uFogColor");
   fog_ = program_.Uniform("uFog");
   if (texture_) return true;
-  atlas_.Build();
   glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  // The sign is read from far off as well as close by. Rows from the top go up as GL's rows from
-  // the bottom, and the layout's texture coordinates count from the top, so they agree.
-  UploadMipmapped(GL_R8, GL_RED, 1, atlas_.Width(), atlas_.Height(), atlas_.Coverage().data());
+  UploadAtlas();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -86,6 +82,14 @@ bool WorldTextPass::Init(bool glesContext, std::string& error) {
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glBindVertexArray(0);
   return true;
+}
+
+void WorldTextPass::UploadAtlas() {
+  atlas_.Build();
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  // The sign is read from far off as well as close by. Rows from the top go up as GL's rows from
+  // the bottom, and the layout's texture coordinates count from the top, so they agree.
+  UploadMipmapped(GL_R8, GL_RED, 1, atlas_.Width(), atlas_.Height(), atlas_.Coverage().data());
 }
 
 // Two triangles a letter, placed in the world. The line's x runs along the object's -x, which
@@ -108,6 +112,10 @@ void WorldTextPass::Upload(const TextDraw& text) {
 
 void WorldTextPass::Draw(const DrawList& list, const CameraView& view, RenderStats& stats) {
   if (list.texts.empty()) return;
+  // A name in another alphabet brings its letters into the atlas the frame it is first drawn.
+  bool more = false;
+  for (const TextDraw& text : list.texts) more = atlas_.Want(text.text) || more;
+  if (more) UploadAtlas();
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(fogColor_, 1, glm::value_ptr(lighting::kSkyColor));

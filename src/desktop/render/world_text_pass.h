@@ -30,6 +30,7 @@ class WorldTextPass {
     glm::vec2 uv;
   };
   void Upload(const TextDraw& text);
+  void UploadAtlas();
 
   GlyphAtlas atlas_;
   GlProgram program_;

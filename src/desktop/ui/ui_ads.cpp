@@ -31,6 +31,16 @@ constexpr glm::vec3 kCardNeutral{0.22f, 0.24f, 0.28f};
 // A standard banner's most, in the layout's reference pixels.
 constexpr float kBannerReferencePixels = 90.0f;
 
+// A sample ad says what it is; below, what the player gets from it.
+constexpr const char* kSampleAdTerm = "Sample ad";
+constexpr const char* kRewardedTitleTerm = "Watch to the end for your reward";
+constexpr const char* kInterstitialLineTerm = "The game goes on when it closes";
+constexpr const char* kSkipTerm = "Skip";
+
+std::string Say(const AdDrawContext& context, const char* term) {
+  return context.words ? context.words->Text(term) : std::string(term);
+}
+
 float BannerDips(BannerSize size) {
   switch (size) {
     case BannerSize::Large:
@@ -56,10 +66,6 @@ TextLook Words(const AdDrawContext& context, float referencePixels, ImU32 colour
   const float pixels = referencePixels * context.scale;
   return TextLook{context.fonts->Pick(FontWeight::Bold, pixels), pixels, colour, edge,
                   IM_COL32(0, 0, 0, 140)};
-}
-
-std::string Say(const AdDrawContext& context, std::string_view term) {
-  return context.words ? context.words->Text(term) : std::string(term);
 }
 
 // A picture of no one's product, as a network's test ads show: a sun over hills in a sky.
@@ -91,10 +97,10 @@ void DrawCard(ImDrawList& draw, const AdScreenLayout& layout, const AdOnScreen& 
   const ScreenRect picture{centre + card.size * glm::vec2(-0.3f, -0.42f), card.size * glm::vec2(0.6f, 0.5f)};
   DrawSamplePicture(draw, picture);
   const bool rewarded = ad.type == AdType::Rewarded;
-  DrawTextInRect(draw, Say(context, "Sample ad"),
+  DrawTextInRect(draw, Say(context, kSampleAdTerm),
                  {centre + card.size * glm::vec2(-0.45f, 0.12f), card.size * glm::vec2(0.9f, 0.14f)},
                  Words(context, 64.0f, IM_COL32_WHITE));
-  const char* what = rewarded ? "Watch to the end for your reward" : "The game goes on when it closes";
+  const char* what = rewarded ? kRewardedTitleTerm : kInterstitialLineTerm;
   DrawTextInRect(draw, Say(context, what),
                  {centre + card.size * glm::vec2(-0.45f, 0.28f), card.size * glm::vec2(0.9f, 0.1f)},
                  Words(context, 40.0f, Rgba(glm::vec3(0.9f))));
@@ -143,7 +149,7 @@ void DrawSkipButton(ImDrawList& draw, SimulatedAdNetwork& ads, const ScreenRect&
   const ScreenRect face = DrawGameButton(draw, rect, state, grey, context.scale);
   TextLook look = Words(context, 44.0f, ButtonLabelColour(state), TextEdge::Outline);
   look.edgeColor = ButtonLabelEdge(state, grey);
-  DrawTextInRect(draw, Say(context, "Skip"), paint::Inset(face, face.size.y * 0.15f), look);
+  DrawTextInRect(draw, Say(context, kSkipTerm), paint::Inset(face, face.size.y * 0.15f), look);
   if (clicked) ads.Skip();
 }
 
@@ -189,7 +195,7 @@ void DrawBanner(ImDrawList& draw, const BannerState& banner, const AdDrawContext
   const float pixels = std::min(rect->size.y * 0.45f, 28.0f * context.density);
   const TextLook look{context.fonts->Pick(FontWeight::Bold, pixels), pixels, Rgba(kBannerInk),
                       TextEdge::None};
-  DrawTextCentred(draw, Say(context, "Sample ad"), rect->Center(), look);
+  DrawTextCentred(draw, Say(context, kSampleAdTerm), rect->Center(), look);
 }
 
 void DrawAdScreen(ImDrawList& draw, SimulatedAdNetwork& ads, const AdDrawContext& context) {

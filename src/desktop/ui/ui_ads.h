@@ -12,10 +12,7 @@
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/ui_fonts.h"
 #include "platform/ads/simulated_ad_network.h"
-
-namespace ih {
-class Localization;
-}
+#include "platform/i18n/localization.h"
 
 namespace ih::desktop {
 
@@ -44,7 +41,7 @@ struct AdDrawContext {
   float scale = 1.0f;
   float density = 1.0f;
   float minButtonPixels = 48.0f;
-  // The game's words for the ad's texts; null: the terms as they stand.
+  // The texts of the ad screen in the player's language; without it they are the terms.
   Localization* words = nullptr;
 };
 

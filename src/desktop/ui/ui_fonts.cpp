@@ -18,13 +18,40 @@ constexpr float kFallbackPixels = 13.0f;
 
 }  // namespace
 
+UiFonts::UiFonts(FontFiles files)
+    : files_(std::move(files)),
+      letters_(std::make_unique<FontLetters>(files_.bold)),
+      extra_(std::make_unique<ExtraLetters>(kGlyphRanges, *letters_)) {}
+
+void UiFonts::Want(std::string_view utf8) const {
+  if (extra_->Want(utf8)) stale_ = true;
+}
+
+void UiFonts::Reload(ImFontAtlas& atlas) {
+  atlas.Clear();
+  bold_.clear();
+  regular_.clear();
+  unusable_.clear();
+  missing_.clear();
+  stale_ = false;
+  Load(atlas);
+}
+
+std::u32string UiFonts::Undrawable(std::string_view utf8) const {
+  std::u32string missing;
+  for (char32_t c : Characters(utf8))
+    if (c >= 0x80 && !InRanges(kGlyphRanges, c) && !Drawable(*letters_, c)) missing.push_back(c);
+  return missing;
+}
+
 void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into,
                   std::initializer_list<float> sizes) {
+  const ImWchar* ranges = extra_->Ranges();
   for (float pixels : sizes) {
     ImFontConfig config;
     config.OversampleH = pixels < kOversampleBelow ? 2 : 1;
     config.OversampleV = 1;
-    if (ImFont* font = atlas.AddFontFromFileTTF(path, pixels, &config, kGlyphRanges))
+    if (ImFont* font = atlas.AddFontFromFileTTF(path, pixels, &config, ranges))
       into.push_back({font, pixels});
   }
 }

@@ -13,6 +13,8 @@
 #include "desktop/ui/ui_sprites.h"
 #include "desktop/ui/ui_text.h"
 #include "desktop/ui/ui_text_field.h"
+#include "platform/core/world.h"
+#include "platform/i18n/localization.h"
 #include "platform/ui/auto_hide.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kCanvasName = "##IronHallUi";
 constexpr std::string_view kFadeLook = "flat";
 constexpr ImU32 kTextEdge = IM_COL32(0, 0, 0, 140);
+constexpr const char* kUndrawableTerm = "Name letters cannot be drawn";
 // A button label's size in reference pixels, and the least it shrinks to on a small window.
 constexpr float kPlainLabelPixels = 46.0f;
 constexpr float kMinLabelDips = 18.0f;
@@ -143,7 +146,8 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
     DrawElement(world, element, &element == top);
   }
   fades_.EndFrame();
-  const AdDrawContext adContext{&fonts_, window, adScale, density_, MinButtonPixels(window), world.GetLocalization()};
+  const AdDrawContext adContext{
+      &fonts_, window, adScale, density_, MinButtonPixels(window), world.GetLocalization()};
   DrawBanner(draw, ads.Banner(), adContext);
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
@@ -216,6 +220,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
 
   const ButtonWords words = WordsOf(button);
   if (words.text.empty()) return;
+  fonts_.Want(words.text);
   // A label of its own size follows the scene; a plain label fills the face, but no more than a
   // title's size, so a big square button does not shout.
   const float plain = std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, labelFloor_));
@@ -226,6 +231,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   const ScreenRect room{face.min + glm::vec2(face.size.x * 0.07f, face.size.y * 0.08f),
                         face.size * glm::vec2(0.86f, 0.84f)};
   const std::string reason = button.LockedReason();
+  fonts_.Want(reason);
   if (reason.empty()) {
     DrawTextInRect(draw, words.text, room, look);
     return;
@@ -246,7 +252,22 @@ void UiRenderer::DrawText(const Text& text, const ScreenRect& rect, float scale)
   const float pixels = std::max(text.fontSize * scale, TextFloor());
   const TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, paint::Rgba(text.color),
                       TextEdge::Outline, kTextEdge};
-  DrawTextInRect(*ImGui::GetWindowDrawList(), text.Shown(), rect, look);
+  const std::string shown = text.Shown();
+  fonts_.Want(shown);
+  DrawTextInRect(*ImGui::GetWindowDrawList(), shown, rect, look);
+}
+
+// Under a field whose text has letters the fonts cannot draw, a plain line says they will show
+// as "?", before the player confirms the name.
+void UiRenderer::DrawUndrawableNote(const InputField& field, const ScreenRect& rect, float scale) const {
+  if (fonts_.Undrawable(field.text).empty()) return;
+  Localization* words = field.GetWorld().GetLocalization();
+  const std::string note = words ? words->Text(kUndrawableTerm) : std::string(kUndrawableTerm);
+  const float pixels = std::max(rect.size.y * 0.36f, 16.0f * scale);
+  const TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, IM_COL32(255, 214, 90, 255),
+                      TextEdge::Outline, kTextEdge};
+  const ScreenRect below{{rect.min.x, rect.min.y + rect.size.y * 1.05f}, {rect.size.x, pixels * 1.3f}};
+  DrawTextInRect(*ImGui::GetWindowDrawList(), note, below, look);
 }
 
 void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onTop, float scale) {
@@ -254,7 +275,9 @@ void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onT
   const float pixels = std::max(element.rect.size.y * 0.5f, TextFloor());
   const TextFieldLook look{fonts_.Pick(FontWeight::Regular, pixels), pixels,
                            EnabledWidget<Image>(field.GetObject()) == nullptr, scale};
+  fonts_.Want(field.text);
   const bool active = DrawTextField(field, element.rect, look, onTop || (editing && !element.blocked));
+  DrawUndrawableNote(field, element.rect, scale);
   if (active)
     editing_ = &field;
   else if (editing)

@@ -36,6 +36,9 @@ class UiRenderer {
   // Whether this point (window pixels) lies on a shown button, field, panel or ad overlay, so
   // that a drag starting there does not turn the player.
   bool Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
+  // A text drawn has brought letters the atlas lacks: ReloadFonts before the next frame.
+  bool FontsStale() const { return fonts_.Stale(); }
+  void ReloadFonts(ImFontAtlas& atlas) { fonts_.Reload(atlas); }
 
   // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
   // thumb; zero when it is let go.
@@ -54,6 +57,7 @@ class UiRenderer {
   void DrawButton(World& world, Button& button, const UiElement& element, bool onTop, float scale);
   void DrawText(const Text& text, const ScreenRect& rect, float scale) const;
   void DrawField(InputField& field, const UiElement& element, bool onTop, float scale);
+  void DrawUndrawableNote(const InputField& field, const ScreenRect& rect, float scale) const;
   bool PointOnAds(SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const;
 
   float density_ = 1.0f;

@@ -7,7 +7,8 @@
 
 namespace ih {
 
-// "it is missing", "it is a folder, not a file", or the system's reason ("Permission denied").
+// "it is missing", "it is a folder, not a file", "it is a named pipe, not a file", "it is a
+// device, not a file", or the system's reason ("Permission denied").
 std::string WhyUnreadable(const std::filesystem::path& file);
 
 }  // namespace ih

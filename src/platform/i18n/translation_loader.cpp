@@ -1,47 +1,16 @@
 #include "platform/i18n/translation_loader.h"
 
-#include <fstream>
 #include <set>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/file_problem.h"
+#include "platform/core/json_file.h"
 
 namespace ih {
 
 namespace {
 
 using nlohmann::json;
-
-// The parser reports malformed text by throwing; that is caught here, at the edge of the game, and
-// turned into a message, so nothing past this file ever sees an exception from a bad table.
-bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& error) {
-  // Only a plain file is opened: a named pipe would hold the game at the open until something
-  // wrote to it.
-  std::error_code notPlain;
-  if (!std::filesystem::is_regular_file(path, notPlain)) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  try {
-    out = json::parse(stream);
-  } catch (const json::exception& e) {
-    // A syntax error, but also a number too large for any type (out_of_range).
-    error = path.string() + ": not valid JSON: " + e.what();
-    return false;
-  } catch (const std::ios_base::failure&) {
-    // A read that fails part way (an I/O error) surfaces as an exception of the stream's.
-    error = path.string() + ": cannot be read (" + WhyUnreadable(path) + ")";
-    return false;
-  }
-  return true;
-}
 
 // A bare file name, so that a listed table is always a file of the i18n folder itself.
 bool IsPlainFileName(const std::string& name) {

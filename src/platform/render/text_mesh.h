@@ -22,7 +22,8 @@ class TextMesh : public ComponentOf<TextMesh> {
     v.Visit("text", text);
     v.Visit("color", color);
     v.Visit("size", size);
-    v.Rule(rules::Above(0.0f));
+    // Metres of letter height: a sign's letters are about half a metre.
+    v.Rule(rules::Between(0.001f, 100.0f));
     v.Visit("width", width);
     v.Rule(rules::AtLeast(0.0f));
   }

@@ -22,7 +22,9 @@ class Text : public ComponentOf<Text> {
   void Fields(FieldVisitor& v) override {
     v.Visit("text", text);
     v.Visit("fontSize", fontSize);
-    v.Rule(rules::Above(0.0f));
+    // Pixels of a 1080-line screen; the game's largest title is 96. Far past the range the text
+    // is laid out off every screen, and the object seems simply to have vanished.
+    v.Rule(rules::Between(1.0f, 1000.0f));
     v.Visit("color", color);
   }
 };

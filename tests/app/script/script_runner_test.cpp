@@ -340,6 +340,31 @@ class RefusingStore final : public SettingsStore {
   std::string error_;
 };
 
+// The frames a command runs are bounded as `frames` is: at the shortest frame time a long wait
+// would otherwise run for days.
+TEST(ScriptRunnerFrames, ACommandOfMoreFramesThanAnyMayRunIsRefusedBeforeItsFirstFrame) {
+  std::string error;
+  auto session = GameSession::Create(std::make_unique<MemorySettingsStore>(), FixtureOptions(), error);
+  ASSERT_TRUE(session) << error;
+  ASSERT_TRUE(session->Start(0.001f, error)) << error;
+  // 10,001 s is 10,001,000 frames of 1 ms, one thousand past the bound.
+  const char* const cases[] = {"wait 10001", "move 0 1 20000", "hold Jump 50000",
+                               "until scene Nowhere 99999"};
+  for (const char* text : cases) {
+    std::ostringstream out;
+    ScriptRunner runner(*session, out, 0.001f);
+    Script script;
+    ScriptError scriptError;
+    ASSERT_TRUE(ParseScript(text, script, scriptError)) << text << ": " << scriptError.reason;
+    const long long before = session->GetWorld().GetTime().FrameCount();
+    const RunResult result = runner.Run(script);
+    EXPECT_EQ(result.exitCode, kExitUnreadable) << text;
+    EXPECT_NE(result.message.find("frames, more than the 10000000 one command may run"), std::string::npos)
+        << result.message;
+    EXPECT_EQ(session->GetWorld().GetTime().FrameCount(), before) << text;
+  }
+}
+
 TEST(ScriptRunnerStore, AStoreThatRefusesWritesStopsTheRunWithExitTwo) {
   std::string error;
   auto session = GameSession::Create(std::make_unique<RefusingStore>(), FixtureOptions(), error);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/temp_dir.h"
 
@@ -179,7 +180,26 @@ TEST(ScriptLoad, ReadsAFileAndNamesAMissingOne) {
   EXPECT_NE(error.reason.find("missing.ihs"), std::string::npos) << error.reason;
 
   EXPECT_FALSE(LoadScript(dir, script, error));
-  EXPECT_NE(error.reason.find("directory"), std::string::npos) << error.reason;
+  EXPECT_NE(error.reason.find("folder"), std::string::npos) << error.reason;
+}
+
+TEST(ScriptLoad, ReadsOnlyAPlainFileOfAScriptsSize) {
+  app_test::TempDir temp;
+  const std::filesystem::path& dir = temp.Path();
+  ASSERT_EQ(::mkfifo((dir / "pipe.ihs").c_str(), 0644), 0);
+  { std::ofstream(dir / "huge.ihs") << std::string(kLargestScript + 1, '#'); }
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {"/dev/zero", "/dev/zero: cannot be read (it is a device, not a file)"},
+      {dir / "pipe.ihs", "pipe.ihs: cannot be read (it is a named pipe, not a file)"},
+      {dir / "huge.ihs", "huge.ihs: cannot be read (it is larger than the 4194304 bytes"},
+  };
+  for (const auto& [file, expected] : cases) {
+    Script script;
+    ScriptError error;
+    EXPECT_FALSE(LoadScript(file, script, error)) << file;
+    EXPECT_EQ(error.line, 0);
+    EXPECT_NE(error.reason.find(expected), std::string::npos) << error.reason;
+  }
 }
 
 }  // namespace

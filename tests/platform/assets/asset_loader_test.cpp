@@ -11,6 +11,7 @@
 
 #include "platform/assets/generated_art.h"
 #include "scenes/game_scenes.h"
+#include "support/deep_json.h"
 
 namespace ih::test {
 namespace {
@@ -118,6 +119,7 @@ TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
     const char* text;
     const char* expected;
   };
+  const std::string deepSounds = R"({"sounds": {"cash": {"layers": )" + DeepArray(1000000) + "}}}";
   const Case cases[] = {
       {"materials.json", R"({"materials": {"bench": {"texture": "wood"}}})",
        "material 'bench': needs \"color\""},
@@ -189,6 +191,9 @@ TEST_F(AssetLoaderTest, AMistakeNamesTheFileTheDeclarationAndTheKey) {
        "sprite 'bar': \"face\": only the \"portrait\" look draws one"},
       {"effects.json", R"({"effects": {"shine": {"sprite": "panel"}}})",
        "effect 'shine': \"sprite\": no sprite \"panel\" with a picture"},
+      {"sounds.json", deepSounds.c_str(), "nests deeper than 64 levels"},
+      {"materials.json", R"({"materials": {"lamp": {"color": [1, 1, 1]}, "lamp": {"color": [0, 0, 0]}}})",
+       "gives the key \"lamp\" twice"},
       {"input.json", R"({"actions": {"Pause": {"keys": ["Esc"]}}})",
        "action 'Pause': \"keys\": no key named \"Esc\""},
       {"input.json", R"({"actions": {"Pause": {"keys": []}}})", "expected at least one key"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/i18n/i18n_folder.h"
+#include "support/deep_json.h"
 
 namespace ih {
 namespace {
@@ -42,6 +43,8 @@ struct BadFolderCase {
 };
 
 TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
+  const std::string deepList = test::DeepArray(1000000);
+  const std::string deepTable = R"({"Loading": )" + test::DeepArray(100) + "}";
   const BadFolderCase cases[] = {
       {"list not JSON", "languages.json", "[{\"name\": ", "languages.json", "not valid JSON"},
       {"list not a list", "languages.json", R"({"name": "English"})", "languages.json", "non-empty list"},
@@ -82,6 +85,10 @@ TEST(TranslationLoader, RefusesBadFilesWithAMessageNamingFileAndProblem) {
       {"number too large", "languages.json", "[1e99999]", "languages.json", "not valid JSON"},
       {"number too large in a table", "en-US.json", R"({"Loading": 5e55555})", "en-US.json",
        "not valid JSON"},
+      {"list nested a million deep", "languages.json", deepList, "languages.json", "nests deeper than 64 levels"},
+      {"table nested too deep", "pt-BR.json", deepTable, "pt-BR.json", "nests deeper than 64 levels"},
+      {"term given twice", "pt-BR.json", R"({"Shop": "Loja", "Shop": "Mercado"})", "pt-BR.json",
+       "gives the key \"Shop\" twice"},
   };
   for (const BadFolderCase& c : cases) {
     SCOPED_TRACE(c.what);
