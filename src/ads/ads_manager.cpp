@@ -18,6 +18,8 @@ void AdsManager::OnCreate() {
   // menu entered again, or a scene that carries its own for a run that starts there) goes.
   if (!adsManager) {
     adsManager = this;
+    // The game asks for its ads through core's requests, which this manager answers.
+    Answer(*this, *this);
   } else {
     GetWorld().Destroy(GetObject());
   }

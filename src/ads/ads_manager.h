@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "core/ad_requests.h"
 #include "platform/ads/ad_event.h"
 #include "platform/ads/ad_types.h"
 #include "platform/core/object.h"
@@ -17,18 +18,18 @@ namespace ih {
 
 class AdsPackage;
 
-class AdsManager : public ComponentOf<AdsManager> {
+class AdsManager : public ComponentOf<AdsManager>, public AdRequests {
  public:
   static constexpr const char* kTypeName = "AdsManager";
   static Ref<AdsManager> adsManager;
 
   // Interstitials: now, with the AdMob fallback when the default network has none.
-  void ShowISAds();
+  void ShowISAds() override;
   void ShowFBISAds();
   void LoadAdmobIS();
   void ISAdCompleted(AdNetwork network, std::string_view placement);
 
-  void ShowBannerAd();
+  void ShowBannerAd() override;
   void HideBannerAd();
 
   // Shown only when one is ready; the caller's own wait recovers from anything else.

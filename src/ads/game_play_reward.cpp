@@ -4,6 +4,7 @@
 #include "ads/reward_wait.h"
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 
 namespace ih {
 
@@ -18,10 +19,7 @@ void GamePlayReward::ShowRewardedAd() {
 
 void GamePlayReward::GiveReward() {
   StopRoutine(kCheckAdNotFailed);
-  if (GameManager* game = GameManager::GM.Get()) {
-    game->YourCash = AddReward(game->YourCash);
-    game->CashUpdate(game->YourCash);
-  }
+  if (GameManager* game = GameManager::GM.Get()) wallet::Earn(*game, kRewardCash, CashKind::Reward);
   SetPressable(RewadedAdBtn, true);
 }
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "cleanliness/trash_system.h"
+#include "core/player_hold.h"
+#include "core/timed_fill.h"
 #include "platform/core/object.h"
 
 namespace ih {
@@ -26,7 +28,6 @@ class GarbageManager : public ComponentOf<GarbageManager> {
  public:
   static constexpr const char* kTypeName = "GarbageManager";
   // The look sensitivity a finished wipe hands back, whatever it was before.
-  static constexpr float kLookSensitivityAfterWipe = 2.0f;
   // Items thrown into the bin per trash bag, and the count at which the cap goes on.
   static constexpr int kItemsPerBag = 10;
   static constexpr int kItemsForCap = 8;
@@ -108,8 +109,9 @@ class GarbageManager : public ComponentOf<GarbageManager> {
 
   // The wipe.
   void FinishWipe();
-  void LockLook(bool locked);
+  TimedFill Fill() { return {Isslider, targetValue}; }
   Ref<Object> wipeTarget_;  // the item the running wipe cleans
+  PlayerHold wipeHold_;     // the joystick and the look, while the wipe runs
 
   // The tutorial's messages and the dirt warnings.
   void ShowNotification(const char* term);

@@ -5,7 +5,6 @@
 #include "core/game_manager.h"
 #include "core/ui_button.h"
 #include "platform/core/world.h"
-#include "platform/input/first_person_controller.h"
 
 namespace ih {
 
@@ -21,12 +20,10 @@ void GarbageManager::windowBtn() {
   // The sensor keeps rewriting garabageObjects while the player stands among several items,
   // so the wipe holds on to the one the button was pressed for.
   wipeTarget_ = garabageObjects;
-  targetValue = 0.0f;
-  Isslider = true;
+  Fill().Start(Ui().slider);
   Hide(Ui().uiButton.WindowBtn);
-  Ui().slider->GetObject().SetActive(true);
-  Hide(Ui().JoyStick);
-  LockLook(true);
+  // The player can neither walk nor look around until the wipe ends.
+  wipeHold_.Take(Ui(), hold::kLook | hold::kJoyStick);
 }
 
 void GarbageManager::OnFrame() {
@@ -34,20 +31,15 @@ void GarbageManager::OnFrame() {
 }
 
 void GarbageManager::_Imageslider() {
-  if (targetValue < 1.0f) {
-    targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-    Ui().slider->SetFill(targetValue);
-    return;
-  }
+  if (Fill().Advance(Ui().slider, Speed, GetWorld().GetTime().SmoothDeltaTime())) return;
   FinishWipe();
 }
 
 void GarbageManager::FinishWipe() {
   Hide(Ui().uiButton.WindowBtn);
-  LockLook(false);
-  Ui().slider->GetObject().SetActive(false);
-  Isslider = false;
-  Show(Ui().JoyStick);
+  wipeHold_.GiveBack(Ui(), hold::kLook);
+  Fill().Stop(Ui().slider);
+  wipeHold_.GiveBack(Ui(), hold::kJoyStick);
 
   Object* item = wipeTarget_.Get();
   wipeTarget_.Reset();
@@ -71,18 +63,6 @@ void GarbageManager::FinishWipe() {
 
 void GarbageManager::ParticleDeactive() {
   if (Object* effect = ParticalObject.Get(); effect && !effect->IsDestroyed()) GetWorld().Destroy(*effect);
-}
-
-void GarbageManager::LockLook(bool locked) {
-  // A player object without a controller (a cut-down scene) has no look to lock.
-  auto* controller = Ui().FPSPlayer->Get<FirstPersonController>();
-  if (!controller) return;
-  // After a wipe the look is given back at the game's standard sensitivity, whatever it was.
-  const float sensitivity = locked ? 0.0f : kLookSensitivityAfterWipe;
-  controller->horizontalSensitivity = sensitivity;
-  controller->verticalSensitivity = sensitivity;
-  controller->movementLocked = locked;
-  controller->lookLocked = locked;
 }
 
 }  // namespace ih

@@ -2,23 +2,32 @@
 
 #include <string>
 
-#include "ads/ads_manager.h"
-#include "ads/game_play_reward.h"
+#include "core/ad_requests.h"
 #include "core/core_keys.h"
-#include "decoration/advertiser_script.h"
-#include "decoration/gym_name.h"
+#include "core/wallet.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/render/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/settings/settings_store.h"
-#include "stock/protein_shop.h"
-#include "stock/shop_system.h"
 
 namespace ih {
 
 Ref<GameManager> GameManager::GM;
+
+GameManager::Links& GameManager::Linked() {
+  static Links links;
+  return links;
+}
+
+void GameManager::Link(const Links& links) {
+  Linked() = links;
+}
+
+void GameManager::VisitLinked(FieldVisitor& v, LinkedField field) {
+  if (Linked().visit) Linked().visit(*this, v, field);
+}
 
 namespace {
 // A new game's customers arrive this many seconds apart until billboards shorten it.
@@ -45,7 +54,7 @@ void GameManager::StartNewGame() {
   } else {
     FPSPlayer->SetPosition(start);
   }
-  InventeryStore->CustomerSpwnTimer = kNewGameCustomerInterval;
+  if (Linked().setCustomerInterval) Linked().setCustomerInterval(*this, kNewGameCustomerInterval);
   GetWorld().Settings()->SetFloat(keys::CustomerSpwnTimer, kNewGameCustomerInterval);
   Show(FPSPlayer);
   CashUpdate(YourCash);
@@ -60,15 +69,14 @@ void GameManager::ContinueGame() {
   // rather than the cash vanishing silently.
   if (store.HasKey(keys::Cash) && store.GetInt(keys::Cash, 0) == 0 && store.GetInt(keys::Cash, 1) == 1)
     GetWorld().GetLog().Line("cash in the store is not a whole number; the game goes on with 0");
-  YourCash = store.GetInt(keys::Cash, 0);
-  CashUpdate(YourCash);
+  wallet::Set(*this, store.GetInt(keys::Cash, 0));
   if (GetWorld().Settings()->GetInt(keys::UnlockProtenShop, 0) == 1) Hide(shopObject);
 }
 
 void GameManager::OnStart() {
   ProgressGetValuePrefab();
   // The menu's ad manager survives into this scene; a run that starts here has the scene's own.
-  if (auto* ads = AdsManager::adsManager.Get()) ads->ShowBannerAd();
+  if (AdRequests* ads = AdRequests::Current()) ads->ShowBannerAd();
 }
 
 // ---- Cash, points and level ------------------------------------------------------------------
@@ -115,8 +123,8 @@ void GameManager::OpenBrandingButtons() {
 // ---- Fields ----------------------------------------------------------------------------------
 
 void GameManager::Fields(FieldVisitor& v) {
-  v.Visit("rewardedAdObj", rewardedAdObj);
-  v.Visit("gymName", gymName);
+  VisitLinked(v, LinkedField::rewardedAdObj);
+  VisitLinked(v, LinkedField::gymName);
   v.Visit("YourCash", YourCash);
   v.Visit("CashText", CashText);
   v.Visit("Pointtext", Pointtext);
@@ -146,7 +154,7 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("sparyPartical", sparyPartical);
   v.Visit("SparyObject", SparyObject);
   v.Visit("sprayBottle", sprayBottle);
-  v.Visit("InventeryStore", InventeryStore);
+  VisitLinked(v, LinkedField::InventeryStore);
   v.Visit("AdloadingOBJ", AdloadingOBJ);
   v.Visit("isloadingAd", isloadingAd);
   v.Visit("adTimer", adTimer);
@@ -155,8 +163,7 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Visit("CashImage", CashImage);
   v.Visit("computerIndex", computerIndex);
   v.Rule(rules::Between(0.0f, 1.0f));
-  v.Visit("Camer", Camer);
-  v.Rule(rules::Optional("the billboard view of the computer menu; a scene without billboards opens none"));
+  VisitLinked(v, LinkedField::Camer);
   v.Visit("BuildGate", BuildGate);
   v.Visit("shopObject", shopObject);
   v.Visit("BuildObject", BuildObject);
@@ -167,8 +174,7 @@ void GameManager::Fields(FieldVisitor& v) {
   v.Rule(rules::AtLeast(0.0f));
   v.Visit("Point", Point);
   v.Rule(rules::AtLeast(0.0f));
-  v.Visit("shopItem", shopItem);
-  v.Rule(rules::Optional("the protein shop: its shelf, its boxes and its customers"));
+  VisitLinked(v, LinkedField::shopItem);
   v.Visit("MachineObjects", MachineObjects);
   v.Rule(rules::Optional("the damaged machine the player last stood at, set at run time"));
 }

@@ -3,17 +3,23 @@
 // buttons, what the player carries, and the general buttons of the game screen.
 //
 // Index of the operations and the files that hold them:
-//   game_manager.cpp           creation and start steps, cash, points and level
-//   game_manager_buttons.cpp   UIBtn, ShopPanelBtn, computerOnBtn, ComputerMenuBtn
-//   game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff
-//   game_manager_carry.cpp     PickUp, DropObject, PlaceShopItem, GarbageRemoveButton
-//   game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
-//                              the overlay timer, ResetAds, Adloading, LoadAdmob
-//   game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
+//   core/game_manager.cpp           creation and start steps, cash, points and level, fields
+//   core/game_manager_buttons.cpp   UIBtn, ShopPanelBtn
+//   core/game_manager_carry.cpp     PlaceShopItem, ReleasePoint
+//   core/game_manager_ads.cpp       the loading overlay before an interstitial: loadadNotification,
+//                                   the overlay timer, ResetAds, Adloading, LoadAdmob
+// The operations that reach into the subsystems are defined in the rank above them, src/play/,
+// and only that rank and the ones above it call them:
+//   play/game_manager_computer.cpp  computerOnBtn, ComputerMenuBtn
+//   play/game_manager_purchase.cpp  BuyBuilding, BuildingPanelOff, OfferPurchase, PriceAt
+//   play/game_manager_carry.cpp     PickUp, DropObject, GarbageRemoveButton
+//   play/game_manager_spray.cpp     SparyBottleOffOn, SprayBtn, RepairMachine
+//   play/game_manager_links.cpp     the fields that name components of the subsystems
 
 #include <string>
 #include <vector>
 
+#include "core/player_hold.h"
 #include "core/ui_button.h"
 #include "core/ui_panel.h"
 #include "platform/core/object.h"
@@ -96,6 +102,11 @@ class GameManager : public ComponentOf<GameManager> {
   // Standing at a purchase point: it becomes the one the buy button buys, and the button says
   // what it costs.
   void OfferPurchase(Object& point);
+  // The other targets the context buttons act on, as the proximity sensor's offers find them.
+  void OfferPickUp(Object& object) { PickUpObject = &object; }
+  void StandAtComputer(int index) { computerIndex = index; }
+  void StandNextTo(Object* customerOrMachine) { CustomerObject = customerOrMachine; }
+  void OfferRepair(Object& machine) { MachineObjects = &machine; }
   // What the purchase point sells for; 0 for a point that sells nothing.
   static int PriceAt(const Object& point);
   void PickUp();
@@ -112,7 +123,7 @@ class GameManager : public ComponentOf<GameManager> {
   // dropped lands on the far side of it.
   glm::vec3 ReleasePoint(float radius);
   // Whether the game is paused: the pause panel is up and the game's time held.
-  bool Paused() const { return pausedState_.paused; }
+  bool Paused() const { return paused_; }
   // The loading overlay. Anything that earns the player an interstitial on a count (the
   // reception desk's every 22nd arrival, the protein shop's every 17th press) calls
   // loadadNotification(): the overlay shows for 1.5 s of game time, then one interstitial is
@@ -125,12 +136,26 @@ class GameManager : public ComponentOf<GameManager> {
 
   void Fields(FieldVisitor& v) override;
 
+  // What the game manager does with components of the subsystems. Core cannot see their types,
+  // so the rank above the subsystems supplies these steps (play/game_manager_links.h) when the
+  // game's component types are registered. Fields() visits the fields that name those components
+  // in their places through `visit`; a new game sets the equipment store's customer interval
+  // through `setCustomerInterval`.
+  enum class LinkedField { rewardedAdObj, gymName, InventeryStore, Camer, shopItem };
+  struct Links {
+    void (*visit)(GameManager& gm, FieldVisitor& v, LinkedField field) = nullptr;
+    void (*setCustomerInterval)(GameManager& gm, float seconds) = nullptr;
+  };
+  static void Link(const Links& links);
+
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
  private:
+  static Links& Linked();
+  void VisitLinked(FieldVisitor& v, LinkedField field);
   void StartNewGame();
   void ContinueGame();
   void ShowProgress();
@@ -142,12 +167,10 @@ class GameManager : public ComponentOf<GameManager> {
 
   // What pausing hid, so that resuming gives back only that: a pause during the gym naming or
   // a wipe keeps the player and the stick as that left them.
-  struct PausedState {
-    bool paused = false;
-    bool playerShown = true;
-    bool joystickShown = true;
-  };
-  PausedState pausedState_;
+  bool paused_ = false;
+  PlayerHold pauseHold_;
+  // The stick, from the gate's purchase until its panel is closed.
+  PlayerHold gatePanelHold_;
   void RequestOverlayAd();
   bool PlayerHeldElsewhere() const;
 

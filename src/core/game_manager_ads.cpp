@@ -1,5 +1,5 @@
 // The loading overlay that paces the counted interstitials, and the direct requests.
-#include "ads/ads_manager.h"
+#include "core/ad_requests.h"
 #include "core/game_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -45,7 +45,7 @@ void GameManager::RequestOverlayAd() {
   // mark goes with it. Set after the request instead, it would outlive the overlay, and the next
   // overlay would hide the player for 4 s with no ad coming.
   isadshown = true;
-  if (AdsManager* ads = AdsManager::adsManager.Get()) {
+  if (AdRequests* ads = AdRequests::Current()) {
     ads->ShowISAds();
   } else {
     ResetAds();  // no ad manager, so no ad can come
@@ -80,11 +80,11 @@ bool GameManager::PlayerHeldElsewhere() const {
 }
 
 void GameManager::Adloading() {
-  if (AdsManager* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
+  if (AdRequests* ads = AdRequests::Current()) ads->ShowISAds();
 }
 
 void GameManager::LoadAdmob() {
-  if (AdsManager* ads = AdsManager::adsManager.Get()) ads->ShowISAds();
+  if (AdRequests* ads = AdRequests::Current()) ads->ShowISAds();
 }
 
 }  // namespace ih

@@ -1,37 +1,25 @@
-// Carrying one object in front of the camera: a stock box for the protein shop's shelf or a
-// trash bag for the trash container. Picking up takes the object out of physics and fixes it to
-// the carry anchor; dropping hands it back and throws it; the shelf and the container take it.
-//
-// Index: helpers; PickUp; DropObject; PlaceShopItem; GarbageRemoveButton; ReleasePoint.
+// Carrying one object in front of the camera. The parts that reach no subsystem: what carrying
+// does to the object, the shelf's taking of a box (PlaceShopItem) and where something let go
+// lands (ReleasePoint). Picking up, dropping and the trash container are in src/play/.
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
-#include "cleanliness/garbage.h"
+#include "core/carrying.h"
 #include "core/game_manager.h"
-#include "core/item_box.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/object_effects.h"
-#include "stock/protein_shop.h"
 
 namespace ih {
 
-namespace {
+namespace carrying {
 
-// ---- Helpers ---------------------------------------------------------------------------------
-
-// A carried object must not bump into the player or report to the sensor, so all of its own
-// colliders go off while it is held.
 void SetCollidersEnabled(Object& object, bool enabled) {
   for (const auto& component : object.Components())
     if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->SetEnabled(enabled);
 }
 
-// A kinematic body keeps no velocity of its own; physics clears it at its next step, and doing
-// it here at once keeps a fall that was under way out of the later throw.
 void SetKinematic(Object& object, bool kinematic) {
   auto* body = object.Get<Rigidbody>();
   if (!body) return;
@@ -39,32 +27,6 @@ void SetKinematic(Object& object, bool kinematic) {
   if (kinematic) body->velocity = glm::vec3(0.0f);
 }
 
-// The shelf preview of the product in a box; none when the shop lacks that product, or in a
-// scene without a protein shop.
-Object* ShelfPreview(const GameManager& gm, const ItemBox& box) {
-  const Protenshop* shop = gm.shopItem.Get();
-  if (!shop || box.ItemIndex < 0) return nullptr;
-  const auto index = static_cast<std::size_t>(box.ItemIndex);
-  if (index >= shop->PurchasedItem.size()) return nullptr;
-  return shop->PurchasedItem[index].DummyObject.Get();
-}
-
-// While a box is carried the shelf shows where its product goes and the shop points at the
-// shelf instead of at the delivered box.
-void ShowWhereTheBoxGoes(GameManager& gm, const ItemBox& box) {
-  if (Object* preview = ShelfPreview(gm, box)) preview->SetActive(true);
-  if (Protenshop* shop = gm.shopItem.Get()) {  // scenes without a shop have no markers
-    Show(shop->ShopIndication);
-    Hide(shop->Indication);
-  }
-}
-
-void HideShelfPreview(GameManager& gm, const ItemBox& box) {
-  if (Object* preview = ShelfPreview(gm, box)) preview->SetActive(false);
-}
-
-// How far the object reaches from its centre along its longest side, from its colliders as they
-// would stand.
 float ReachOf(const Object& object) {
   float reach = 0.0f;
   for (const auto& component : object.Components())
@@ -76,6 +38,15 @@ float ReachOf(const Object& object) {
   return reach;
 }
 
+void Release(Object& object) {
+  object.SetParent(nullptr, true);
+  SetCollidersEnabled(object, true);
+}
+
+}  // namespace carrying
+
+namespace {
+
 // Steps along the line from the eye to a release point; fine enough that no wall is stepped over.
 constexpr int kReleaseSteps = 16;
 // The least reach assumed, so even a collider-less object keeps off the wall's face.
@@ -83,64 +54,7 @@ constexpr float kLeastReach = 0.1f;
 // Far enough off the wall that the throw's first physics step does not start inside it.
 constexpr float kWallGap = 0.05f;
 
-// Back to an ordinary object of the scene, where it is now.
-void Release(Object& object) {
-  object.SetParent(nullptr, true);
-  SetCollidersEnabled(object, true);
-}
-
 }  // namespace
-
-// ---- PickUp ----------------------------------------------------------------------------------
-
-void GameManager::PickUp() {
-  Object* item = PickUpObject.Get();
-  if (IsPickup || !item) return;
-  IsPickup = true;
-  Hide(uiButton.PickUpBtn);
-  Show(uiButton.DropBtn);
-  if (auto* highlight = item->Get<Highlight>()) highlight->SetOn(false);
-  SetCollidersEnabled(*item, false);
-  SetKinematic(*item, true);
-  item->SetPosition(PickObjectPosition->Position());
-  item->SetRotation(PickObjectPosition->Rotation());
-  // As a child of the anchor it follows the camera with no per-frame step of its own.
-  item->SetParent(PickObjectPosition.Get(), true);
-  if (const auto* box = item->Get<ItemBox>()) {
-    ShowWhereTheBoxGoes(*this, *box);
-  } else {
-    Show(uiPanel.TrushContainerIndication);
-  }
-}
-
-// ---- DropObject ------------------------------------------------------------------------------
-
-void GameManager::DropObject() {
-  if (!IsPickup) return;
-  IsPickup = false;
-  Hide(uiButton.DropBtn);
-  Object* item = PickUpObject.Get();
-  if (!item) {
-    // What was carried is gone; only its marker is left to take down.
-    Hide(uiPanel.TrushContainerIndication);
-    return;
-  }
-  // The shelf marker stays: the box still belongs there once it is picked up again.
-  if (const auto* box = item->Get<ItemBox>()) {
-    HideShelfPreview(*this, *box);
-  } else {
-    Hide(uiPanel.TrushContainerIndication);
-  }
-  item->SetPosition(ReleasePoint(ReachOf(*item)));
-  Release(*item);
-  SetKinematic(*item, false);
-  if (auto* body = item->Get<Rigidbody>()) {
-    const float force = static_cast<float>(throwForce);
-    body->AddImpulse(FPSCamera->Forward() * force);
-    body->AddImpulse(FPSCamera->Up() * force);
-  }
-  PickUpObject.Reset();
-}
 
 // ---- PlaceShopItem ---------------------------------------------------------------------------
 
@@ -148,25 +62,7 @@ void GameManager::PlaceShopItem() {
   IsPickup = false;
   Hide(uiButton.DropBtn);
   // The box stays kinematic: the protein shop destroys it right after this call.
-  if (Object* item = PickUpObject.Get()) Release(*item);
-}
-
-// ---- GarbageRemoveButton ---------------------------------------------------------------------
-
-void GameManager::GarbageRemoveButton() {
-  // The bin button can outlive the carrying (a bag dropped at the container), and only a carried
-  // trash bag goes in; a stock box simply stays in the player's hands.
-  Object* item = PickUpObject.Get();
-  Garbage* bag = (IsPickup && item) ? item->Get<Garbage>() : nullptr;
-  if (!bag) return;
-  Hide(uiPanel.TrushContainerIndication);
-  bag->Destroy();
-  Hide(uiButton.DropBtn);
-  item->SetParent(nullptr, true);
-  IsPickup = false;
-  GetWorld().Destroy(*item);
-  PickUpObject.Reset();
-  Hide(uiButton.TrushBinBtn);
+  if (Object* item = PickUpObject.Get()) carrying::Release(*item);
 }
 
 // ---- ReleasePoint ----------------------------------------------------------------------------

@@ -34,11 +34,18 @@ bool CanAfford(const GameManager& gm, int amount) {
   return gm.YourCash >= amount;
 }
 
+bool Covers(GameManager& gm, int amount) {
+  if (CanAfford(gm, amount)) return true;
+  Show(gm.uiPanel.NotCashPanel);
+  return false;
+}
+
 bool Spend(GameManager& gm, int amount, CashKind kind) {
-  if (!CanAfford(gm, amount)) {
-    Show(gm.uiPanel.NotCashPanel);
-    return false;
-  }
+  return SpendHolding(gm, amount, amount, kind);
+}
+
+bool SpendHolding(GameManager& gm, int amount, int mustHold, CashKind kind) {
+  if (!Covers(gm, mustHold)) return false;
   Apply(gm, -NonNegative(amount), kind);
   return true;
 }

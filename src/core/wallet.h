@@ -31,9 +31,17 @@ namespace wallet {
 // Whether the player holds at least `amount`.
 bool CanAfford(const GameManager& gm, int amount);
 
+// Whether the player holds at least `amount`; when not, shows NotCashPanel. For a purchase that
+// checks the cash first and pays only once its other conditions hold.
+bool Covers(GameManager& gm, int amount);
+
 // Takes `amount` when the player holds at least that much and returns true. Otherwise shows
 // NotCashPanel, takes nothing and returns false.
 bool Spend(GameManager& gm, int amount, CashKind kind);
+
+// As Spend, for a purchase that asks to see more on hand than it takes: refused (NotCashPanel)
+// unless the player holds at least `mustHold`, then takes `amount`.
+bool SpendHolding(GameManager& gm, int amount, int mustHold, CashKind kind);
 
 // Adds `amount`, stopping at the top of the range rather than wrapping.
 void Earn(GameManager& gm, int amount, CashKind kind);

@@ -1,6 +1,7 @@
 // Index: creation and start; workout start; turned away; the workout; wear; completion;
 // effects; repair run; fields.
 #include "customers/exercise_machine.h"
+#include "core/wallet.h"
 
 #include <string>
 
@@ -108,10 +109,7 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   }
   exerciseComplete();
   Play(TurnAwaySound);
-  if (gm) {
-    gm->YourCash -= kTurnAwayCharge;
-    gm->CashUpdate(gm->YourCash);
-  }
+  if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
 }
 
 // ---- The workout -----------------------------------------------------------------------------
@@ -192,29 +190,23 @@ void ExerciseMachine::ParticlOff() {
 // ---- Repair run ------------------------------------------------------------------------------
 
 void ExerciseMachine::MachineRepair() {
-  targetValue = 0.0f;
-  Isslider = true;
+  GameManager* gm = GameManager::GM.Get();
+  Fill().Start(gm ? gm->slider : Ref<Image>());
 }
 
 void ExerciseMachine::OnFrame() {
   if (!Isslider) return;
   GameManager* gm = GameManager::GM.Get();
-  if (targetValue >= 1.0f) {
-    FinishRepair();
-    return;
-  }
-  Image* bar = gm ? gm->slider.Get() : nullptr;
-  if (bar) bar->GetObject().SetActive(true);
-  targetValue += speed * GetWorld().GetTime().SmoothDeltaTime();
-  if (bar) bar->SetFill(targetValue);
+  if (Fill().Advance(gm ? gm->slider : Ref<Image>(), speed, GetWorld().GetTime().SmoothDeltaTime())) return;
+  FinishRepair();
 }
 
 void ExerciseMachine::FinishRepair() {
-  Isslider = false;
-  if (GameManager* gm = GameManager::GM.Get()) {
+  GameManager* gm = GameManager::GM.Get();
+  Fill().Stop(gm ? gm->slider : Ref<Image>());
+  if (gm) {
     Hide(gm->uiButton.RepairButton);
     Hide(gm->uiPanel.NotificationImage);
-    if (gm->slider) gm->slider->GetObject().SetActive(false);
     Show(gm->JoyStick);
   }
   Hide(MachincImage);

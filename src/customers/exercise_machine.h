@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/timed_fill.h"
 #include "platform/core/object.h"
 
 namespace ih {
@@ -70,6 +71,7 @@ class ExerciseMachine : public ComponentOf<ExerciseMachine> {
   // The posed copy of the recorded character; empty when the scene has none for that index.
   Ref<Object> PosedCopy() const;
   void FinishRepair();
+  TimedFill Fill() { return {Isslider, targetValue}; }
 
   int startHealth_ = 30;
   bool inUse_ = false;

@@ -1,5 +1,6 @@
 // Index: start; arrivals; the offer and the panel; the sale; staff; the ad count; fields.
 #include "customers/membership_controller.h"
+#include "core/wallet.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -98,9 +99,8 @@ void MemberShipController::Arrive(Customer& who) {
 }
 
 void MemberShipController::SellByStaff(GameManager& gm, Customer& who, int price) {
-  gm.YourCash += price;
+  wallet::Earn(gm, price, CashKind::Membership);
   gm.Progress(1);
-  gm.CashUpdate(gm.YourCash);
   who.MembershipOk();
   Show(gm.CashImage);
   Invoke("CashImageOff", kCashImageSeconds, [this] { CashImageOff(); });
@@ -171,8 +171,7 @@ void MemberShipController::SaveButton() {
   }
   const Sale sale = line_.front();
   line_.pop_front();
-  gm->YourCash += sale.price;
-  gm->CashUpdate(gm->YourCash);
+  wallet::Earn(*gm, sale.price, CashKind::Membership);
   sale.who->MembershipOk();
   sale.who->LeaveDesk();
   gm->Progress(1);
@@ -198,12 +197,7 @@ void MemberShipController::HireStaff() {
     Show(gm->uiPanel.TutorialPanel);
     return;
   }
-  if (gm->YourCash < kStaffPrice) {
-    Show(gm->uiPanel.NotCashPanel);
-    return;
-  }
-  gm->YourCash -= kStaffPrice;
-  gm->CashUpdate(gm->YourCash);
+  if (!wallet::Spend(*gm, kStaffPrice, CashKind::Staff)) return;
   IsstaffHire = 1;
   GetWorld().Settings()->SetInt(keys::kHireStaff, 1);
   Show(StaffObject);

@@ -45,19 +45,12 @@ void AdvertiserScript::advertiseSave() {
   // A rented billboard is rented for good: a second rent would buy nothing.
   if (IsRented(counter)) return;
   GameManager& gm = *GameManager::GM;
-  if (gm.YourCash < Price) {
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
-  gm.YourCash -= Price;
-  gm.CashUpdate(gm.YourCash);
+  if (!wallet::Spend(gm, Price, CashKind::Billboard)) return;
   // The rent goes to the billboard in view when it is paid, and is saved at once: stepping on
   // during the fill, or leaving the scene before it ends, never loses what was paid for.
   index = counter;
   GetWorld().Settings()->SetInt(keys::Banner(index), 1);
-  targetValue = 0.0f;
-  Isslider = true;
-  Show(&gm.slider->GetObject());
+  Fill().Start(gm.slider);
   AdvertiseBtn->interactable = false;
 }
 
@@ -68,13 +61,8 @@ void AdvertiserScript::OnFrame() {
 
 void AdvertiserScript::PlaceBanner() {
   GameManager& gm = *GameManager::GM;
-  if (targetValue < 1.0f) {
-    targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-    gm.slider->SetFill(targetValue);
-    return;
-  }
-  Hide(&gm.slider->GetObject());
-  Isslider = false;
+  if (Fill().Advance(gm.slider, Speed, GetWorld().GetTime().SmoothDeltaTime())) return;
+  Fill().Stop(gm.slider);
   const auto rented = static_cast<std::size_t>(index);
   // Rented since this rent was paid (by another way than this button, which refuses a rented
   // billboard): the second rent bought nothing, so it goes back.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/player_hold.h"
+#include "core/timed_fill.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -72,6 +74,8 @@ class AdvertiserScript : public ComponentOf<AdvertiserScript> {
     glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
   Flight flight_;
+  PlayerHold viewHold_;  // the player and the joystick, while the billboards are in view
+  TimedFill Fill() { return {Isslider, targetValue}; }
 
   void ShowCamera(int billboard);
   void FlyFrom(glm::vec3 position, glm::quat rotation, const Object& to);

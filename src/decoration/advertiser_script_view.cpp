@@ -23,6 +23,7 @@ float Eased(float t) {
 // ---- Opening and closing ---------------------------------------------------------------------
 
 void AdvertiserScript::OpenView() {
+  if (GameManager* gm = GameManager::GM.Get()) viewHold_.Take(*gm, hold::kPlayer | hold::kJoyStick);
   for (const Ref<Object>& camera : Cameras) Hide(camera);
   counter = 0;
   pre = 0;
@@ -40,9 +41,8 @@ void AdvertiserScript::OpenView() {
 
 void AdvertiserScript::BackBtn() {
   GameManager& gm = *GameManager::GM;
-  Show(gm.FPSPlayer);
+  viewHold_.GiveBack(gm);
   Show(gm.uiPanel.ComputerOnScreen);
-  Show(gm.JoyStick);
   if (const Ref<Object>* page = PageAt(gm.uiPanel.ComputerMenuPanels, kBillboardPage)) Hide(*page);
   for (const Ref<Object>& camera : Cameras) Hide(camera);
   flight_.running = false;

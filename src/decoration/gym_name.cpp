@@ -67,8 +67,7 @@ void GymName::ShowLogo() {
 
 void GymName::NamePanelActive() {
   GameManager& manager = *GameManager::GM;
-  Hide(manager.FPSPlayer);
-  Hide(manager.JoyStick);
+  hold_.Take(manager, hold::kPlayer | hold::kJoyStick);
   NameCamera->SetPosition(manager.FPSCamera->Position());
   NameCamera->SetActive(true);
   isMoving = true;
@@ -106,8 +105,7 @@ void GymName::Arrive() {
 void GymName::EndSequence() {
   Hide(NameCamera);
   GameManager& manager = *GameManager::GM;
-  Show(manager.JoyStick);
-  Show(manager.FPSPlayer);
+  hold_.GiveBack(manager);
   if (ComputerSwitchedOn()) {
     Show(manager.uiPanel.ComputerOnScreen);
     return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player_hold.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -60,6 +61,7 @@ class GymName : public ComponentOf<GymName> {
   void OnFrame() override;
 
  private:
+  PlayerHold hold_;  // the player and the joystick, from the start of the flight to its return
   void RestoreName();
   void RestoreLogo();
   void ShowLogo();

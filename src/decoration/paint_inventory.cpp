@@ -1,6 +1,7 @@
 // Index: creation and start steps (with the prices the page shows); restoring frames and floor;
 // the paint, floor and frame purchases; fields.
 #include "decoration/paint_inventory.h"
+#include "core/wallet.h"
 
 #include <algorithm>
 #include <string>
@@ -93,13 +94,7 @@ void PaintInventery::ShowFloor(int index) {
 
 // Takes the price, or shows that the cash does not reach it and takes nothing.
 bool PaintInventery::Pay(int price) {
-  if (GM->YourCash < price) {
-    Show(GM->uiPanel.NotCashPanel);
-    return false;
-  }
-  GM->YourCash -= price;
-  GM->CashUpdate(GM->YourCash);
-  return true;
+  return wallet::Spend(*GM, price, CashKind::Decoration);
 }
 
 void PaintInventery::PaintBtn(int index) {
@@ -120,18 +115,15 @@ void PaintInventery::Groundtexture(int index) {
   isGrounded = true;
   GetWorld().GetLog().Line("working......");
   GroundIndex = index;
-  targetValue = 0.0f;
-  Isslider = true;
+  Fill().Start(GM->slider);
   // The floor is saved as soon as it is paid for: a scene left during the fill comes back with
   // the floor bought, so no cash goes for nothing. The fill only shows it being laid.
   SettingsStore& store = *GetWorld().Settings();
   store.SetInt(keys::Gtexture, GroundIndex);
   store.SetInt(keys::Gcounter, 1);
-  Show(&GM->slider->GetObject());
   Show(Camera);
   Hide(GM->uiPanel.ComputerOnScreen);
-  Hide(GM->JoyStick);
-  Hide(GM->FPSPlayer);
+  floorHold_.Take(*GM, hold::kJoyStick | hold::kPlayer);
   GM->Progress(kFloorPoints);
 }
 

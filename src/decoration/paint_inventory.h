@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/player_hold.h"
+#include "core/timed_fill.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
@@ -100,7 +102,9 @@ class PaintInventery : public ComponentOf<PaintInventery> {
 
  private:
   bool AdvanceFill();
+  TimedFill Fill() { return {Isslider, targetValue}; }
   void EndFill();
+  PlayerHold floorHold_;  // the player and the joystick, while the floor is laid and shown
   void ShowFloor(int index);
   void ShowPrices();
   int StoredIndex(std::string_view key, int size, std::string_view what);

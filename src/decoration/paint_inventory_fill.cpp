@@ -29,9 +29,7 @@ void PaintInventery::PaintBtn() {
     Show(Warring);
     return;
   }
-  Isslider = true;
-  targetValue = 0.0f;
-  Show(&GM->slider->GetObject());
+  Fill().Start(GM->slider);
 }
 
 void PaintInventery::LabelPaintButton(Object* button) const {
@@ -55,16 +53,14 @@ void PaintInventery::OnFrame() {
 
 // One step of a running fill; false once it is full, on the frame after it got there.
 bool PaintInventery::AdvanceFill() {
-  if (targetValue >= 1.0f) return false;
-  targetValue += Speed * GetWorld().GetTime().SmoothDeltaTime();
-  GM->slider->SetFill(targetValue);
-  return true;
+  return Fill().Advance(GM->slider, Speed, GetWorld().GetTime().SmoothDeltaTime());
 }
 
 void PaintInventery::EndFill() {
-  Hide(&GM->slider->GetObject());
-  Isslider = false;
-  Show(GM->JoyStick);
+  Fill().Stop(GM->slider);
+  // A wall's fill took nothing; the floor's gives the stick back now and the player once the
+  // new floor has been seen.
+  floorHold_.GiveBack(*GM, hold::kJoyStick);
 }
 
 void PaintInventery::ChangePaint() {
@@ -86,7 +82,7 @@ void PaintInventery::GroundTexture() {
 
 void PaintInventery::ComputerScreenOn() {
   Show(GM->uiPanel.ComputerOnScreen);
-  Show(GM->FPSPlayer);
+  floorHold_.GiveBack(*GM, hold::kPlayer);
   Hide(GM->uiButton.Computerbtn);
   Hide(Camera);
 }

@@ -8,8 +8,6 @@
 #include "core/game_manager.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
-#include "core/objective.h"
-#include "core/trigger.h"
 #include "core/ui_manager.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
@@ -41,6 +39,9 @@
 #include "platform/ui/stack_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layer.h"
+#include "play/game_manager_links.h"
+#include "play/objective.h"
+#include "play/trigger.h"
 #include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
@@ -69,6 +70,7 @@ void RegisterEngineTypes(ComponentRegistry& r) {
 
 void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<GameManager>();
+  GameManager::Link(GameManagerLinks());
   r.Register<UIManger>();
   r.Register<MenuManager>();
   r.Register<Crosspromoscr>();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
-#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/render/audio_source.h"
 #include "platform/render/sprite_renderer.h"
@@ -87,8 +87,7 @@ void Protenshop::TakeItButton() {
     return;
   }
   LetCustomerGo();
-  gm->YourCash = SaturatingAdd(gm->YourCash, item->SellPrice);
-  gm->CashUpdate(gm->YourCash);
+  wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
   Show(gm->CashImage);
   item->Quanity -= 1;
   if (static_cast<std::size_t>(productIndex) < QuanityText.size())

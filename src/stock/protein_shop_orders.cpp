@@ -9,6 +9,7 @@
 
 #include "core/game_manager.h"
 #include "core/item_box.h"
+#include "core/wallet.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -99,12 +100,7 @@ void Protenshop::ItemButton(int Index) {
   const ProteinItem* item = Product(Index);
   // An order button bound past the catalogue is a wiring fault; it orders nothing.
   if (!gm || !item) return;
-  if (gm->YourCash < item->Price) {
-    Show(gm->uiPanel.NotCashPanel);
-    return;
-  }
-  gm->YourCash -= item->Price;
-  gm->CashUpdate(gm->YourCash);
+  if (!wallet::Spend(*gm, item->Price, CashKind::Boxes)) return;
   // Saved with the payment, in the same frame, so no restart can keep the cash and lose the box.
   CountDelivered(Index, +1);
   if (static_cast<std::size_t>(Index) < button.size())

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
 #include "stock/shop_system.h"
@@ -83,10 +84,7 @@ void ShopSystem::Buy_Confrim() {
   const OtherItems* item = Entry(Index);
   if (!gm || !item) return;
   // The cash test comes first, so quantity 0 with a negative balance reads as too little cash.
-  if (gm->YourCash < price) {
-    Show(gm->uiPanel.NotCashPanel);
-    return;
-  }
+  if (!wallet::Covers(*gm, price)) return;
   if (Counter <= 0) {
     Show(selectQuantity);
     return;
@@ -99,8 +97,7 @@ void ShopSystem::Buy_Confrim() {
 }
 
 void ShopSystem::Pay(GameManager& gm, const OtherItems& item) {
-  gm.YourCash -= price;
-  gm.CashUpdate(gm.YourCash);
+  wallet::Spend(gm, price, CashKind::Machines);
   gm.Progress(item.point);
 }
 

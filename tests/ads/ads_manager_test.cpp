@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "ads/ads_scene.h"
 #include "ads/store_manager.h"
@@ -36,6 +37,23 @@ TEST(AdsManagerLife, TheFirstManagerSurvivesSceneLoadsAndALaterOneRemovesItself)
   // One subscription per event, however many managers came and went.
   EXPECT_EQ(ads.RewardedCompleted().SubscriberCount(), 1u);
   EXPECT_EQ(ads.InterstitialCompleted().SubscriberCount(), 1u);
+}
+
+// The game asks for its ads through core's requests: the surviving manager answers them, a copy
+// that removed itself does not, and once the manager is gone nobody does.
+TEST(AdsManagerLife, TheSurvivingManagerAnswersTheGamesAdRequestsWhileItLives) {
+  auto world = std::make_unique<World>();
+  SimulatedAdNetwork ads(AdSimulationConfig{}, world->GetLog());
+  WireAds(*world, ads);
+  AdsManager* first = nullptr;
+  world->Build([&](World& w) {
+    first = &w.Create("AdsManager").Add<AdsManager>();
+    w.Create("SecondAdsManager").Add<AdsManager>();
+  });
+  Frames(*world, 1);
+  EXPECT_EQ(AdRequests::Current(), static_cast<AdRequests*>(first));
+  world.reset();
+  EXPECT_EQ(AdRequests::Current(), nullptr);
 }
 
 struct RewardRouting : ::testing::Test, AdsScene {};

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "core/game_manager.h"
-#include "core/objective.h"
 #include "menu/menu_manager.h"
 #include "menu/settings_panel.h"
 #include "platform/i18n/term_check.h"
@@ -14,6 +13,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "play/objective.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_loader.h"

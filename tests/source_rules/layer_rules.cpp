@@ -16,27 +16,34 @@ struct LayerFolder {
   int rank;
 };
 
-constexpr int kGameLayer = 1;
-constexpr int kScenesLayer = 2;
-constexpr int kDesktopLayer = 3;
+constexpr int kCoreLayer = 1;
+constexpr int kSubsystemLayer = 2;
+constexpr int kPlayLayer = 3;
+constexpr int kScenesLayer = 4;
+constexpr int kDesktopLayer = 5;
 
 constexpr std::array kLayerFolders = {
     LayerFolder{"platform", 0},
-    LayerFolder{"core", kGameLayer},
-    LayerFolder{"customers", kGameLayer},
-    LayerFolder{"cleanliness", kGameLayer},
-    LayerFolder{"stock", kGameLayer},
-    LayerFolder{"decoration", kGameLayer},
-    LayerFolder{"ads", kGameLayer},
-    LayerFolder{"menu", kGameLayer},
+    LayerFolder{"core", kCoreLayer},
+    LayerFolder{"customers", kSubsystemLayer},
+    LayerFolder{"cleanliness", kSubsystemLayer},
+    LayerFolder{"stock", kSubsystemLayer},
+    LayerFolder{"decoration", kSubsystemLayer},
+    LayerFolder{"ads", kSubsystemLayer},
+    LayerFolder{"menu", kSubsystemLayer},
+    LayerFolder{"play", kPlayLayer},
     LayerFolder{"scenes", kScenesLayer},
     LayerFolder{"desktop", kDesktopLayer},
-    LayerFolder{"app", 4},
+    LayerFolder{"app", 6},
 };
 
-constexpr std::array<std::string_view, 5> kLayerNames = {
-    "the engine layer (src/platform/)", "the game's subsystems", "the scenes (src/scenes/)",
-    "the front end (src/desktop/)", "the app (src/app/)"};
+constexpr std::array<std::string_view, 7> kLayerNames = {"the engine layer (src/platform/)",
+                                                         "the game's core (src/core/)",
+                                                         "the game's subsystems",
+                                                         "the play across the subsystems (src/play/)",
+                                                         "the scenes (src/scenes/)",
+                                                         "the front end (src/desktop/)",
+                                                         "the app (src/app/)"};
 
 // The part of src/app that opens the window; it alone of the app sees the front end's libraries.
 constexpr std::array<std::string_view, 2> kWindowFiles = {"app/window_run.h", "app/window_run.cpp"};
@@ -131,7 +138,7 @@ std::string_view LayerName(int rank) {
 
 bool IsGameCode(std::string_view path) {
   const std::optional<int> rank = LayerRank(path);
-  return rank == kGameLayer || rank == kScenesLayer;
+  return rank && *rank >= kCoreLayer && *rank <= kScenesLayer;
 }
 
 bool IsFrontEndLibraryHeader(std::string_view target) {

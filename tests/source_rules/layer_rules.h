@@ -1,7 +1,7 @@
 #pragma once
 // The layers of src/ as a rule over the sources. Dependencies point down only:
-//   platform  <  the game's subsystems (core, customers, cleanliness, stock, decoration, ads,
-//   menu)  <  scenes  <  desktop  <  app.
+//   platform  <  core  <  the game's subsystems (customers, cleanliness, stock, decoration, ads,
+//   menu)  <  play  <  scenes  <  desktop  <  app.
 // A file may include headers of its own layer and of the layers below it. SDL, GL and ImGui
 // headers belong to the front end: only src/desktop/ and the window part of src/app/
 // (window_run) include them. The build's include roots enforce most of this; these rules also
@@ -16,12 +16,12 @@
 
 namespace ih::source_rules {
 
-// The layer of a file by its first folder under src/, 0 for the engine layer up to 4 for the
+// The layer of a file by its first folder under src/, 0 for the engine layer up to 6 for the
 // app; empty for a folder that is in no layer.
 std::optional<int> LayerRank(std::string_view path);
 std::string_view LayerName(int rank);
 
-// The subsystems and the scenes: the code that plays the game.
+// Core, the subsystems, play and the scenes: the code that plays the game.
 bool IsGameCode(std::string_view path);
 
 // A header of SDL, OpenGL (or GLES, EGL) or Dear ImGui.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "source_rules/rule_case.h"
 #include "source_rules/source_text.h"
 
 namespace ih::source_rules {
@@ -46,12 +47,20 @@ const LayerCase kLayerCases[] = {
      "// #include <SDL2/SDL.h>\n/* #include <imgui.h>\n*/\n", ""},
     {"AnIncludeInsideARawString", "core/trigger.cpp", "const char* k = R\"(\n#include <SDL.h>\n)\";\n", ""},
     // Higher layers.
-    {"ASubsystemIncludingTheFrontEnd", "core/game_manager.cpp", "#include \"desktop/gl_window.h\"\n",
-     "includes \"desktop/gl_window.h\" of the front end (src/desktop/), a layer above the game's subsystems"},
+    {"CoreIncludingTheFrontEnd", "core/game_manager.cpp", "#include \"desktop/gl_window.h\"\n",
+     "includes \"desktop/gl_window.h\" of the front end (src/desktop/), a layer above the game's core"},
+    {"CoreIncludingASubsystem", "core/game_manager.cpp", "#include \"stock/shop_system.h\"\n",
+     "includes \"stock/shop_system.h\" of the game's subsystems, a layer above the game's core"},
+    {"CoreIncludingPlay", "core/wallet.cpp", "#include \"play/trigger.h\"\n",
+     "of the play across the subsystems (src/play/), a layer above the game's core"},
+    {"ASubsystemIncludingPlay", "stock/protein_shop_orders.cpp", "#include \"play/objective.h\"\n",
+     "of the play across the subsystems (src/play/), a layer above the game's subsystems"},
+    {"PlayIncludingTheScenes", "play/trigger.cpp", "#include \"scenes/game_scenes.h\"\n",
+     "of the scenes (src/scenes/), a layer above the play across the subsystems (src/play/)"},
     {"ASubsystemIncludingTheScenes", "cleanliness/garbage.cpp", "#include \"scenes/game_scenes.h\"\n",
      "of the scenes (src/scenes/), a layer above the game's subsystems"},
-    {"TheEngineLayerIncludingASubsystem", "platform/core/world.cpp", "#include \"core/game_manager.h\"\n",
-     "of the game's subsystems, a layer above the engine layer"},
+    {"TheEngineLayerIncludingCore", "platform/core/world.cpp", "#include \"core/game_manager.h\"\n",
+     "of the game's core (src/core/), a layer above the engine layer"},
     {"TheScenesIncludingTheApp", "scenes/scene_loader.cpp", "#include \"app/script.h\"\n",
      "of the app (src/app/), a layer above the scenes"},
     {"TheFrontEndIncludingTheApp", "desktop/desktop_app.cpp", "#include \"app/game_session.h\"\n",
@@ -60,8 +69,14 @@ const LayerCase kLayerCases[] = {
      "a path that climbs out of its folder"},
     {"AFolderInNoLayer", "audio/mixer.cpp", "int x;\n", "is in no layer"},
     // What the layers allow.
-    {"SubsystemsCallingOneAnother", "core/game_manager.cpp",
-     "#include \"stock/shop_system.h\"\n#include \"decoration/gym_name.h\"\n", ""},
+    {"SubsystemsCallingOneAnother", "customers/exercise_machine.cpp",
+     "#include \"cleanliness/garbage_manager.h\"\n#include \"stock/shop_system.h\"\n", ""},
+    {"ASubsystemIncludingCore", "decoration/gym_name.cpp", "#include \"core/game_manager.h\"\n", ""},
+    {"PlayIncludingTheSubsystemsAndCore", "play/trigger.cpp",
+     "#include \"cleanliness/garbage.h\"\n#include \"decoration/paint_inventory.h\"\n#include "
+     "\"core/identifier.h\"\n",
+     ""},
+    {"TheScenesIncludingPlay", "scenes/component_types.cpp", "#include \"play/trigger.h\"\n", ""},
     {"ASubsystemIncludingTheEngineLayer", "menu/menu_manager.cpp", "#include \"platform/core/world.h\"\n",
      ""},
     {"TheAppIncludingEveryLayerBelow", "app/window_run.cpp",
@@ -75,14 +90,7 @@ class LayerRules : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerRules, FindTheBreachOrNone) {
   const LayerCase& c = GetParam();
-  const std::vector<Finding> found = FindLayerViolations({MakeSourceFile(c.path, c.text)});
-  if (std::string(c.expected).empty()) {
-    EXPECT_TRUE(found.empty()) << DescribeAll(found);
-    return;
-  }
-  ASSERT_EQ(found.size(), 1u) << DescribeAll(found);
-  EXPECT_NE(found[0].what.find(c.expected), std::string::npos) << Describe(found[0]);
-  EXPECT_EQ(found[0].path, c.path);
+  ExpectOneFindingOrNone(FindLayerViolations({MakeSourceFile(c.path, c.text)}), c.expected, c.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerRules, ::testing::ValuesIn(kLayerCases),

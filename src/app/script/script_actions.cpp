@@ -5,6 +5,7 @@
 #include "app/script/dump_visitor.h"
 #include "app/script/script_runner.h"
 #include "core/game_manager.h"
+#include "core/wallet.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/input/action_buttons.h"
 #include "platform/input/first_person_controller.h"
@@ -134,9 +135,7 @@ CommandOutcome ScriptRunner::Type(const std::string& name, const std::string& te
 CommandOutcome ScriptRunner::Cash(int cash) {
   GameManager* manager = GameManager::GM.Get();
   if (!manager) return CommandOutcome::Failed("no game manager in the scene (cash is set in \"GamePlay\")");
-  // The way every component of the game changes the cash: the field, then CashUpdate.
-  manager->YourCash = cash;
-  manager->CashUpdate(cash);
+  wallet::Set(*manager, cash);
   return CommandOutcome::Ok();
 }
 

@@ -1,5 +1,5 @@
 // Index: what the goal is now; showing it; fields.
-#include "core/objective.h"
+#include "play/objective.h"
 
 #include <algorithm>
 #include <string>

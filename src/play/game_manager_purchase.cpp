@@ -7,6 +7,7 @@
 #include "core/core_keys.h"
 #include "core/game_manager.h"
 #include "core/identifier.h"
+#include "core/wallet.h"
 #include "customers/customer_manager.h"
 #include "decoration/gym_name.h"
 #include "platform/core/saturating.h"
@@ -39,22 +40,13 @@ void ShowTutorialMessage(GameManager& gm, const char* term) {
   Show(gm.uiPanel.TutorialPanel);
 }
 
-void TakeCash(GameManager& gm, int amount) {
-  gm.YourCash = SaturatingAdd(gm.YourCash, -amount);
-  gm.CashUpdate(gm.YourCash);
-}
-
-void BuyGate(GameManager& gm) {
-  if (gm.YourCash <= kGatePrice) {
-    // The gate says nothing of its own about missing cash; the shop's panel says it well.
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
+void BuyGate(GameManager& gm, PlayerHold& panelHold) {
+  // The gate says nothing of its own about missing cash; the shop's panel says it well.
+  if (!wallet::SpendHolding(gm, kGatePrice, kGatePrice + 1, CashKind::Expansion)) return;
   SettingsStore& store = *gm.GetWorld().Settings();
-  TakeCash(gm, kGatePrice);
   // The purchase point is the gate's child, so it goes with it and offers no second purchase.
   Hide(gm.BuildGate);
-  Hide(gm.JoyStick);
+  panelHold.Take(gm, hold::kJoyStick);
   Hide(gm.uiButton.BuyBtn);
   store.SetInt(keys::FirstInstal, 1);
   Show(gm.BlackImage);
@@ -70,11 +62,7 @@ void BuyProteinShop(GameManager& gm) {
     ShowTutorialMessage(gm, kShopLevelTerm);
     return;
   }
-  if (gm.YourCash < kShopCashNeeded) {
-    Show(gm.uiPanel.NotCashPanel);
-    return;
-  }
-  TakeCash(gm, kShopPrice);
+  if (!wallet::SpendHolding(gm, kShopPrice, kShopCashNeeded, CashKind::Expansion)) return;
   Hide(gm.uiButton.BuyBtn);
   Hide(gm.shopObject);
   Show(gm.BlackImage);
@@ -124,7 +112,7 @@ void GameManager::BuyBuilding() {
   if (!identity) return;
   const std::string_view name = identity->ObjectName;
   if (name == names::Gate) {
-    BuyGate(*this);
+    BuyGate(*this, gatePanelHold_);
   } else if (name == names::Shop) {
     BuyProteinShop(*this);
   }
@@ -132,7 +120,8 @@ void GameManager::BuyBuilding() {
 
 void GameManager::BuildingPanelOff() {
   Hide(buildingPanel);
-  // The naming gives the joystick back when it ends.
+  // The stick goes from the gate's panel to the naming, which gives it back when it ends.
+  gatePanelHold_.GiveBack(*this);
   gymName->NamePanelActive();
 }
 
