@@ -1,7 +1,8 @@
 // The window off screen on this machine's software renderer (SDL's offscreen driver, Mesa's
-// llvmpipe) at 1280x720: the game scene's frame while the player looks round the gym after the
-// first steps of a new game, beside a reference frame measured in the same run, and the time
-// from nothing to the menu's first frame shown.
+// llvmpipe): the game scene's frame while the player looks round the gym, beside a reference
+// frame and a clear-and-swap frame measured in the same run, at 1280x720 and at a phone's
+// 2400x1080; the time from nothing to the menu's first frame shown, and from New game to the
+// first game frame. Pin the software renderer's threads so runs compare (LP_NUM_THREADS=4).
 //
 // The reference frame is the same frame with no camera drawn: the game's step, the same UI,
 // and a cleared picture. The two alternate frame by frame, so a busy machine slows both alike
@@ -9,13 +10,14 @@
 // the reference's median; under 150 draw calls for the first-hour gym; peak memory under
 // 150 MB; first frame under 300 ms.
 //
-//   ih_bench --benchmark_filter=Desktop
+//   LP_NUM_THREADS=4 ih_bench --benchmark_filter=Desktop
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -29,7 +31,7 @@
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
 #include "desktop/desktop_app.h"
-#include "desktop/render/gl_api.h"
+#include "desktop/render/gl/gl_api.h"
 #include "full_gym.h"
 #include "platform/input/first_person_controller.h"
 #include "platform/render/camera.h"
@@ -83,10 +85,13 @@ std::unique_ptr<GameSession> StartSession() {
   return session;
 }
 
-std::unique_ptr<desktop::DesktopApp> OpenWindow(GameSession& session, std::string& error) {
+std::unique_ptr<desktop::DesktopApp> OpenWindow(GameSession& session, std::string& error, int width = kWidth,
+                                                int height = kHeight,
+                                                const std::filesystem::path& painted = {}) {
   desktop::DesktopOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
+  options.paintedCache = painted;
+  options.width = width;
+  options.height = height;
   options.offscreen = true;
   options.fixedFrameTime = kFrameTime;
   options.audio = false;
@@ -244,47 +249,194 @@ BENCHMARK_CAPTURE(BM_DesktopGameSceneFrame, full_gym, BusyGymScript())
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
 
-// The full gym (every place busy, the desk's queue full, dirt at its places) against the
-// first-hour gym, one after the other in the same run, each with its own reference frames, from
-// the same place and looking the same way. Target: the full gym's 99th percentile at most 1.5
-// times the first-hour gym's.
-void BM_DesktopFullGymFrame(benchmark::State& state) {
-  constexpr int kPairs = 900;
-  WindowRun firstHour;
-  WindowRun full;
+// Where the starts below keep their painted textures: nowhere, or a folder of this run that the
+// first start fills (it is filled here, before the clock runs, by painting every surface once).
+std::filesystem::path PaintedFolder(bool kept) {
+  if (!kept) return {};
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ih-bench-painted";
+  std::unique_ptr<GameSession> session = StartSession();
+  std::string error;
+  if (session) {
+    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error, kWidth, kHeight, folder);
+    Script script;
+    ScriptError scriptError;
+    std::ostringstream quiet;
+    if (app && ParseScript("press NewGameBtn\nframes 2\n", script, scriptError)) {
+      ScriptRunner(*session, quiet, kFrameTime).Run(script);
+      app->RunFrame();
+    }
+  }
+  return folder;
+}
+
+// ---- The window at a size ---------------------------------------------------------------------
+
+// A frame of nothing but a cleared picture shown: the floor the GL stack itself costs at this
+// size, which every other frame's figure is divided by.
+void ClearAndSwapFrame(int width, int height, FrameTimes& times) {
+  const double processor = ProcessorMilliseconds();
+  const auto start = std::chrono::steady_clock::now();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+  glFinish();
+  times.wall.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  times.processor += ProcessorMilliseconds() - processor;
+}
+
+// One view of a gym: its frames, each followed by a reference frame and a clear-and-swap frame,
+// so that a busy machine slows all three alike.
+struct ViewRun {
+  WindowRun frames;
+  FrameTimes clear;
+  desktop::RenderStats uiMost;
+};
+
+void MeasureView(GameSession& session, desktop::DesktopApp& app, int frames, ViewRun& view) {
+  const glm::ivec2 size = app.WindowSize();
+  for (int i = 0; i < frames; ++i) {
+    FramePair(session, app, view.frames);
+    view.uiMost.drawCalls = std::max(view.uiMost.drawCalls, view.frames.ui.drawCalls);
+    view.uiMost.triangles = std::max(view.uiMost.triangles, view.frames.ui.triangles);
+    ClearAndSwapFrame(size.x, size.y, view.clear);
+  }
+}
+
+void ReportView(benchmark::State& state, const ViewRun& view, const std::string& prefix) {
+  const std::vector<double>& game = view.frames.game.wall;
+  const double median = Percentile(game, 0.5);
+  const double p99 = Percentile(game, 0.99);
+  const double clear = Percentile(view.clear.wall, 0.5);
+  const double reference = Percentile(view.frames.reference.wall, 0.5);
+  state.counters[prefix + "median_ms"] = median;
+  state.counters[prefix + "p99_ms"] = p99;
+  state.counters[prefix + "cpu_ms"] = view.frames.game.processor / double(game.size());
+  state.counters[prefix + "median_x_clear"] = median / clear;
+  state.counters[prefix + "median_x_ref"] = median / reference;
+  state.counters[prefix + "draws"] = view.frames.scene.drawCalls;
+  state.counters[prefix + "triangles"] = double(view.frames.scene.triangles);
+  state.counters[prefix + "ui_draws"] = view.uiMost.drawCalls;
+  state.counters[prefix + "ui_triangles"] = double(view.uiMost.triangles);
+}
+
+// Every clear-and-swap frame and every reference frame of the run, over all its views.
+void ReportFloors(benchmark::State& state, const std::vector<const ViewRun*>& views) {
+  FrameTimes clear;
+  FrameTimes reference;
+  for (const ViewRun* view : views) {
+    clear.wall.insert(clear.wall.end(), view->clear.wall.begin(), view->clear.wall.end());
+    reference.wall.insert(reference.wall.end(), view->frames.reference.wall.begin(),
+                          view->frames.reference.wall.end());
+  }
+  state.counters["clear_median_ms"] = Percentile(clear.wall, 0.5);
+  state.counters["clear_p99_ms"] = Percentile(clear.wall, 0.99);
+  state.counters["ref_median_ms"] = Percentile(reference.wall, 0.5);
+  state.counters["ref_p99_ms"] = Percentile(reference.wall, 0.99);
+}
+
+// The membership panel over the full gym, as a player at the desk sees it, or not.
+void ShowMembershipPanel(GameSession& session, bool shown) {
+  if (Object* panel = session.GetWorld().Find("MemberShipPanel")) panel->SetActive(shown);
+}
+
+// The window at the size of its two arguments: the first-hour gym (`hour_`), the full gym (every
+// place busy, the desk's queue full, dirt at its places) without a panel (`full_`) and with the
+// membership panel open over it (`panel_`), all from the same place looking the same way. Each
+// frame of a view is followed by a reference frame (the same frame with no camera drawn) and a
+// clear-and-swap frame, so every figure is also a ratio to floors measured in the same run.
+// Targets at 2400x1080: `full_` at most 1.5 times its 1280x720 figure and at most 8 times
+// `clear_`; `panel_` at most 1.2 times `full_`.
+void BM_DesktopFrameAtSize(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  const auto width = int(state.range(0));
+  const auto height = int(state.range(1));
+  ViewRun hour;
+  ViewRun full;
+  ViewRun panel;
   std::string error;
   for (auto _ : state) {
     {
       std::unique_ptr<GameSession> session = StartSession();
-      std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
+      std::unique_ptr<desktop::DesktopApp> app =
+          session ? OpenWindow(*session, error, width, height) : nullptr;
       if (!app || !Prepare(*session, *app, kIntoTheGym, kFacing, error)) break;
-      for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, firstHour);
+      MeasureView(*session, *app, kFrames, hour);
     }
     std::unique_ptr<GameSession> session = bench::OpenGym(true, error);
     if (!session || !bench::FillGym(*session, error)) break;
-    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error);
+    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error, width, height);
     if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, kFacing, error)) break;
-    for (int i = 0; i < kPairs; ++i) FramePair(*session, *app, full);
+    ShowMembershipPanel(*session, false);
+    MeasureView(*session, *app, kFrames, full);
+    ShowMembershipPanel(*session, true);
+    MeasureView(*session, *app, kFrames, panel);
   }
-  if (full.game.wall.empty()) {
+  if (panel.frames.game.wall.empty()) {
     state.SkipWithError(("cannot measure the gyms: " + error).c_str());
     return;
   }
-  Report(state, firstHour, "hour_");
-  Report(state, full, "full_");
-  state.counters["full_p99_x_hour_p99"] =
-      Percentile(full.game.wall, 0.99) / Percentile(firstHour.game.wall, 0.99);
+  ReportView(state, hour, "hour_");
+  ReportView(state, full, "full_");
+  ReportView(state, panel, "panel_");
+  ReportFloors(state, {&hour, &full, &panel});
+  state.counters["panel_median_x_full"] =
+      Percentile(panel.frames.game.wall, 0.5) / Percentile(full.frames.game.wall, 0.5);
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopFullGymFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DesktopFrameAtSize)
+    ->Args({1280, 720})
+    ->Args({2400, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// From the menu's New game to the first game frame shown: the press, the loading frame, the
+// game scene's load and start, and its first frame drawn.
+void BM_DesktopNewGameFirstFrame(benchmark::State& state) {
+  const std::filesystem::path painted = PaintedFolder(state.range(0) != 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<GameSession> session = StartSession();
+    std::string error;
+    std::unique_ptr<desktop::DesktopApp> app =
+        session ? OpenWindow(*session, error, kWidth, kHeight, painted) : nullptr;
+    Script script;
+    ScriptError scriptError;
+    if (!app || !ParseScript("press NewGameBtn\n", script, scriptError)) {
+      state.SkipWithError(("cannot open the window off screen: " + error).c_str());
+      return;
+    }
+    app->RunFrame();
+    glFinish();
+    std::ostringstream quiet;
+    state.ResumeTiming();
+    ScriptRunner(*session, quiet, kFrameTime).Run(script);
+    while (session->GetWorld().SceneName() != "GamePlay" && app->RunFrame()) {
+    }
+    app->RunFrame();
+    glFinish();
+    state.PauseTiming();
+    app.reset();
+    session.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+// Argument 1: the painted textures kept on disk from an earlier start, as a player's second
+// start finds them; 0: painted anew.
+BENCHMARK(BM_DesktopNewGameFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From nothing to the menu's first picture: the store and translations, the menu scene, SDL,
 // the GL context, the UI and the renderer, and the first frame drawn and shown.
 void BM_DesktopMenuFirstFrame(benchmark::State& state) {
+  const std::filesystem::path painted = PaintedFolder(state.range(0) != 0);
   for (auto _ : state) {
     std::unique_ptr<GameSession> session = StartSession();
     std::string error;
-    std::unique_ptr<desktop::DesktopApp> app = session ? OpenWindow(*session, error) : nullptr;
+    std::unique_ptr<desktop::DesktopApp> app =
+        session ? OpenWindow(*session, error, kWidth, kHeight, painted) : nullptr;
     if (!app) {
       state.SkipWithError(("cannot open the window off screen: " + error).c_str());
       return;
@@ -298,7 +450,7 @@ void BM_DesktopMenuFirstFrame(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_DesktopMenuFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DesktopMenuFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace ih

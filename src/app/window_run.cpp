@@ -11,6 +11,7 @@
 #include "desktop/device_locales.h"
 #include "desktop/error_box.h"
 #include "desktop/gl_window.h"
+#include "platform/settings/default_data_directory.h"
 #include "platform/settings/memory_settings_store.h"
 
 namespace ih {
@@ -41,6 +42,13 @@ desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
   options.height = line.height;
   options.density = line.density;
   options.offscreen = line.offscreen || (TakesScreenshot(line) && !desktop::HasDisplay());
+  // Play keeps its painted textures beside the saved game; a screenshot only in the data
+  // directory it is given, so it never writes into the player's.
+  if (!TakesScreenshot(line)) {
+    options.paintedCache = (line.dataDir.empty() ? DefaultDataDirectory() : line.dataDir) / "painted";
+  } else if (!line.dataDir.empty()) {
+    options.paintedCache = line.dataDir / "painted";
+  }
   if (TakesScreenshot(line)) {
     // A picture for the documentation or a check: the same every time, silent, no browser.
     options.fixedFrameTime = line.frameTime;

@@ -8,7 +8,8 @@
 #include "desktop/gl_window.h"
 #include "desktop/imgui_layer.h"
 #include "desktop/input/input_mapper.h"
-#include "desktop/render/gl_api.h"
+#include "desktop/render/frame/scene_scale.h"
+#include "desktop/render/gl/gl_api.h"
 #include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/screen_sprite.h"
@@ -59,7 +60,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
   parts.window = GlWindow::Create(window, error);
   if (!parts.window) return nullptr;
   parts.scene = std::make_unique<SceneRenderer>();
-  if (!parts.scene->Init(false, error)) {
+  if (!parts.scene->Init(false, error, options.paintedCache)) {
     error = "the renderer cannot start: " + error;
     return nullptr;
   }
@@ -194,7 +195,8 @@ void DesktopApp::Redraw() {
 void DesktopApp::Present() {
   // The renderer clears the whole frame itself, to the sky or to its no-camera colour.
   const glm::ivec2 size = parts_->window->DrawableSize();
-  parts_->scene->Render(*game_.world, size.x, size.y);
+  const float scale = SceneScale(game_.world->App().GetSceneDetail(), size);
+  parts_->scene->Render(*game_.world, size.x, size.y, scale, UiRenderer::SceneDim(*game_.world));
   parts_->imgui->Render();
   if (captureNext_) {
     captured_ = ReadFramebuffer(size.x, size.y);

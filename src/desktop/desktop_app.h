@@ -5,6 +5,7 @@
 // button clicks; the game session (src/app) owns everything else and hands the window what it
 // plays through.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 
 #include <glm/glm.hpp>
 
-#include "desktop/render/render_stats.h"
+#include "desktop/render/frame/render_stats.h"
 #include "desktop/screenshot.h"
 #include "desktop/ui/screen_layout.h"
 #include "platform/ads/simulated_ad_network.h"
@@ -41,6 +42,8 @@ struct DesktopOptions {
   std::optional<float> fixedFrameTime;
   bool audio = true;
   bool openLinks = true;  // the game's links open the browser; tests keep it shut
+  // Where the textures the game paints are kept between runs; empty paints them every start.
+  std::filesystem::path paintedCache;
 };
 
 class DesktopApp {

@@ -10,7 +10,7 @@
 #include <imgui.h>
 
 #include "desktop/input/pointer_router.h"
-#include "desktop/render/render_stats.h"
+#include "desktop/render/frame/render_stats.h"
 
 namespace ih::desktop {
 

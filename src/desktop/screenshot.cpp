@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop/render/gl_api.h"
+#include "desktop/render/gl/gl_api.h"
 #include "platform/core/replace_file.h"
 
 #include <stb_image_write.h>

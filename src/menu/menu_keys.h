@@ -22,5 +22,7 @@ inline std::string Set(int list, int i) {
 inline constexpr std::string_view SoundVolume = "ih.settings.soundVolume";          // int, percent
 inline constexpr std::string_view LookSensitivity = "ih.settings.lookSensitivity";  // float
 inline constexpr std::string_view UiScale = "ih.settings.uiScale";                  // int, percent
+// int: 0 automatic, 1 high, 2 medium, 3 low (SceneDetail's order)
+inline constexpr std::string_view SceneDetailLevel = "ih.settings.sceneDetail";
 
 }  // namespace ih::keys

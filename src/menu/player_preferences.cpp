@@ -49,11 +49,17 @@ int StoredUiScale(const SettingsStore& store) {
   return ClampUiScale(store.GetInt(keys::UiScale, kDefaultUiScale));
 }
 
+SceneDetail StoredSceneDetail(const SettingsStore& store) {
+  const int stored = store.GetInt(keys::SceneDetailLevel, 0);
+  return stored >= 0 && stored < kDetailLevels ? static_cast<SceneDetail>(stored) : SceneDetail::Automatic;
+}
+
 PreferenceSnapshot TakePreferences(const SettingsStore& store) {
   PreferenceSnapshot snapshot;
   if (store.HasKey(keys::SoundVolume)) snapshot.volume = StoredVolume(store);
   if (store.HasKey(keys::LookSensitivity)) snapshot.look = StoredLookSensitivity(store);
   if (store.HasKey(keys::UiScale)) snapshot.uiScale = StoredUiScale(store);
+  if (store.HasKey(keys::SceneDetailLevel)) snapshot.sceneDetail = static_cast<int>(StoredSceneDetail(store));
   if (store.HasKey(Localization::kLanguageKey))
     snapshot.language = store.GetString(Localization::kLanguageKey);
   return snapshot;
@@ -63,6 +69,7 @@ void RestorePreferences(SettingsStore& store, const PreferenceSnapshot& snapshot
   if (snapshot.volume) store.SetInt(keys::SoundVolume, *snapshot.volume);
   if (snapshot.look) store.SetFloat(keys::LookSensitivity, *snapshot.look);
   if (snapshot.uiScale) store.SetInt(keys::UiScale, *snapshot.uiScale);
+  if (snapshot.sceneDetail) store.SetInt(keys::SceneDetailLevel, *snapshot.sceneDetail);
   if (snapshot.language) store.SetString(Localization::kLanguageKey, *snapshot.language);
 }
 
@@ -77,6 +84,7 @@ void PlayerPreferences::OnStart() {
   if (!store) return;
   GetWorld().App().SetSoundVolume(static_cast<float>(StoredVolume(*store)) / 100.0f);
   GetWorld().App().SetUiScale(static_cast<float>(StoredUiScale(*store)) / 100.0f);
+  GetWorld().App().SetSceneDetail(StoredSceneDetail(*store));
   if (FirstPersonController* controller = GamePlayerController()) {
     const float look = StoredLookSensitivity(*store);
     controller->horizontalSensitivity = look;

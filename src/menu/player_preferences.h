@@ -1,5 +1,6 @@
 #pragma once
-// The player's preferences: the sound volume, the look sensitivity and the UI scale, kept in the
+// The player's preferences: the sound volume, the look sensitivity, the UI scale and the 3D
+// detail, kept in the
 // settings store under keys of their own (menu_keys.h), and the language that the localization
 // package remembers. They belong to the player, not to a game, so New game keeps them.
 //
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/app_services.h"
 #include "platform/core/object.h"
 
 namespace ih {
@@ -33,11 +35,14 @@ inline constexpr int kMinUiScale = 75;
 inline constexpr int kMaxUiScale = 150;
 inline constexpr int kUiScaleStep = 25;
 inline constexpr int kDefaultUiScale = 100;
+// The 3D detail as stored: SceneDetail's order, automatic first.
+inline constexpr int kDetailLevels = 4;
 }  // namespace preferences
 
 int StoredVolume(const SettingsStore& store);
 float StoredLookSensitivity(const SettingsStore& store);
 int StoredUiScale(const SettingsStore& store);
+SceneDetail StoredSceneDetail(const SettingsStore& store);
 
 // The allowed value nearest to `value`.
 int ClampVolume(int value);
@@ -49,6 +54,7 @@ struct PreferenceSnapshot {
   std::optional<int> volume;
   std::optional<float> look;
   std::optional<int> uiScale;
+  std::optional<int> sceneDetail;
   std::optional<std::string> language;
 };
 PreferenceSnapshot TakePreferences(const SettingsStore& store);
@@ -58,7 +64,7 @@ void RestorePreferences(SettingsStore& store, const PreferenceSnapshot& snapshot
 FirstPersonController* GamePlayerController();
 
 // Makes the stored preferences take effect when a scene starts: the volume and the UI scale in
-// both scenes, the look sensitivity on the game scene's player.
+// both scenes, the 3D detail, the look sensitivity on the game scene's player.
 class PlayerPreferences : public ComponentOf<PlayerPreferences> {
  public:
   static constexpr const char* kTypeName = "PlayerPreferences";

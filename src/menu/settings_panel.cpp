@@ -1,5 +1,6 @@
 #include "menu/settings_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menu/menu_keys.h"
@@ -22,6 +23,12 @@ int Direction(int index) {
 void ShowRow(const SettingRow& row, const std::string& text, float fill, bool atLow, bool atHigh) {
   if (row.Value) row.Value->SetText(text);
   if (row.Bar) row.Bar->SetFill(fill);
+  if (row.DownBtn) row.DownBtn->interactable = !atLow;
+  if (row.UpBtn) row.UpBtn->interactable = !atHigh;
+}
+
+void ShowRow(const ChoiceRow& row, const std::string& text, bool atLow, bool atHigh) {
+  if (row.Value) row.Value->SetText(text);
   if (row.DownBtn) row.DownBtn->interactable = !atLow;
   if (row.UpBtn) row.UpBtn->interactable = !atHigh;
 }
@@ -68,6 +75,32 @@ void SettingsPanel::UiScaleBtn(int direction) {
   Refresh();
 }
 
+namespace {
+
+// The detail's steps from the lowest up, and the terms they are shown with.
+constexpr ih::SceneDetail kDetailSteps[] = {ih::SceneDetail::Low, ih::SceneDetail::Medium,
+                                            ih::SceneDetail::High, ih::SceneDetail::Automatic};
+constexpr const char* kDetailTerms[] = {"Low", "Medium", "High", "Automatic"};
+constexpr int kDetailStepCount = 4;
+
+int DetailStep(ih::SceneDetail detail) {
+  for (int step = 0; step < kDetailStepCount; ++step)
+    if (kDetailSteps[step] == detail) return step;
+  return kDetailStepCount - 1;
+}
+
+}  // namespace
+
+void SettingsPanel::SceneDetailBtn(int direction) {
+  SettingsStore* store = GetWorld().Settings();
+  if (!store || Direction(direction) == 0) return;
+  const int step =
+      std::clamp(DetailStep(StoredSceneDetail(*store)) + Direction(direction), 0, kDetailStepCount - 1);
+  store->SetInt(keys::SceneDetailLevel, static_cast<int>(kDetailSteps[step]));
+  GetWorld().App().SetSceneDetail(kDetailSteps[step]);
+  Refresh();
+}
+
 float SettingsPanel::ShownLook() const {
   if (const FirstPersonController* controller = FreeLookController())
     return ClampLook(controller->horizontalSensitivity);
@@ -81,7 +114,7 @@ std::string SettingsPanel::DecimalSeparator() const {
 }
 
 void SettingsPanel::Refresh() {
-  const Localization* localization = GetWorld().GetLocalization();
+  Localization* localization = GetWorld().GetLocalization();
   shownRevision_ = localization ? localization->Revision() : 0;
   const SettingsStore* store = GetWorld().Settings();
   const int volume = store ? StoredVolume(*store) : kDefaultVolume;
@@ -99,6 +132,11 @@ void SettingsPanel::Refresh() {
   const int scale = store ? StoredUiScale(*store) : kDefaultUiScale;
   ShowRow(UiScale, Percent(scale), static_cast<float>(scale - kMinUiScale) / (kMaxUiScale - kMinUiScale),
           scale <= kMinUiScale, scale >= kMaxUiScale);
+
+  const int detail = DetailStep(store ? StoredSceneDetail(*store) : ih::SceneDetail::Automatic);
+  const char* term = kDetailTerms[detail];
+  ShowRow(SceneDetail, localization ? localization->Text(term) : term, detail == 0,
+          detail == kDetailStepCount - 1);
 }
 
 void SettingsPanel::OnFrame() {
@@ -110,6 +148,7 @@ void SettingsPanel::Fields(FieldVisitor& v) {
   v.Visit("Volume", Volume);
   v.Visit("Sensitivity", Sensitivity);
   v.Visit("UiScale", UiScale);
+  v.Visit("SceneDetail", SceneDetail);
 }
 
 }  // namespace ih

@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel of the menu and of the pause panel: the language chooser (Languagechange,
-// on the same panel), the sound volume, the look sensitivity and the UI scale. Each value has a
-// down and an up button, a text and a bar; a press applies the new value at once and keeps it
-// for later runs. The up or down button of a value at its end of the range is not pressable.
+// on the same panel), the sound volume, the look sensitivity, the UI scale and the 3D detail.
+// Each value has a down and an up button, a text and (but the detail) a bar; a press applies the new value at
+// once and keeps it for later runs. The up or down button of a value at its end of the range is not
+// pressable.
 //
 // In the game the look sensitivity shown is the player's own, as the game last set it (a wipe
 // gives it back at 2). While a wipe holds the look still, a change is only stored: the wipe's
@@ -32,6 +33,19 @@ struct SettingRow {
   }
 };
 
+// A choice between named steps: the step's name between the buttons, no bar.
+struct ChoiceRow {
+  Ref<Text> Value;
+  Ref<Button> DownBtn;
+  Ref<Button> UpBtn;
+
+  void Fields(FieldVisitor& v) {
+    v.Visit("Value", Value);
+    v.Visit("DownBtn", DownBtn);
+    v.Visit("UpBtn", UpBtn);
+  }
+};
+
 class SettingsPanel : public ComponentOf<SettingsPanel> {
  public:
   static constexpr const char* kTypeName = "SettingsPanel";
@@ -40,11 +54,14 @@ class SettingsPanel : public ComponentOf<SettingsPanel> {
   SettingRow Volume;
   SettingRow Sensitivity;
   SettingRow UiScale;
+  ChoiceRow SceneDetail;
 
   // A negative index steps the value down, a positive one up.
   void VolumeBtn(int direction);
   void SensitivityBtn(int direction);
   void UiScaleBtn(int direction);
+  // Up goes from low through medium and high to automatic.
+  void SceneDetailBtn(int direction);
 
   void Fields(FieldVisitor& v) override;
 

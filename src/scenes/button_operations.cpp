@@ -86,6 +86,7 @@ ButtonOperations::ButtonOperations() {
   Add("SettingsPanel.VolumeBtn", &SettingsPanel::VolumeBtn);
   Add("SettingsPanel.SensitivityBtn", &SettingsPanel::SensitivityBtn);
   Add("SettingsPanel.UiScaleBtn", &SettingsPanel::UiScaleBtn);
+  Add("SettingsPanel.SceneDetailBtn", &SettingsPanel::SceneDetailBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <string>
 
-#include "desktop/render/camera_view.h"
-#include "desktop/render/draw_list.h"
-#include "desktop/render/material_look.h"
-#include "desktop/render/mesh_builder.h"
-#include "desktop/render/mesh_kinds.h"
-#include "desktop/render/shader_version.h"
-#include "desktop/render/sprite_images.h"
-#include "desktop/render/surface_textures.h"
+#include "desktop/render/frame/camera_view.h"
+#include "desktop/render/frame/draw_list.h"
+#include "desktop/render/frame/material_look.h"
+#include "desktop/render/gl/shader_version.h"
+#include "desktop/render/meshes/mesh_builder.h"
+#include "desktop/render/meshes/mesh_kinds.h"
+#include "desktop/render/textures/sprite_images.h"
+#include "desktop/render/textures/surface_textures.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/generated_art.h"
 #include "platform/core/world.h"

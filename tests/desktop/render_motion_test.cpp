@@ -10,11 +10,11 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "desktop/render/draw_list.h"
-#include "desktop/render/glyph_atlas.h"
-#include "desktop/render/mesh_builder.h"
-#include "desktop/render/mip_chain.h"
-#include "desktop/render/motion_tracker.h"
+#include "desktop/render/frame/draw_list.h"
+#include "desktop/render/frame/motion_tracker.h"
+#include "desktop/render/meshes/mesh_builder.h"
+#include "desktop/render/textures/glyph_atlas.h"
+#include "desktop/render/textures/mip_chain.h"
 #include "platform/assets/mesh_joints.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"

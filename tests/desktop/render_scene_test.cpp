@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "desktop/offscreen_gl.h"
-#include "desktop/render/camera_view.h"
-#include "desktop/render/gl_api.h"
-#include "desktop/render/scene_lighting.h"
+#include "desktop/render/frame/camera_view.h"
+#include "desktop/render/frame/scene_lighting.h"
+#include "desktop/render/gl/gl_api.h"
 #include "desktop/render/scene_renderer.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/world.h"
@@ -91,9 +91,12 @@ class RenderSceneTest : public ::testing::Test {
     return object;
   }
 
-  std::vector<std::uint8_t> Draw() { return Draw(renderer_); }
-  std::vector<std::uint8_t> Draw(SceneRenderer& renderer) {
-    renderer.Render(world_, kWidth, kHeight);
+  std::vector<std::uint8_t> Draw(float scale = 1.0f, glm::vec4 dim = glm::vec4(0.0f)) {
+    return Draw(renderer_, scale, dim);
+  }
+  std::vector<std::uint8_t> Draw(SceneRenderer& renderer, float scale = 1.0f,
+                                 glm::vec4 dim = glm::vec4(0.0f)) {
+    renderer.Render(world_, kWidth, kHeight, scale, dim);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -307,6 +310,64 @@ TEST_F(RenderSceneTest, WorldTextIsDrawnOnItsBoardAndHiddenByWhatStandsInFront) 
 
   sign.transform.rotation = glm::quat(1, 0, 0, 0);  // now it reads away from the camera
   EXPECT_EQ(lettersIn(Draw(), left, right), 0) << "text is not seen from behind";
+}
+
+// Below a scale of 1 the scene is drawn at fewer pixels and scaled up, and the sign's letters are
+// drawn after it at the window's own pixels, still hidden by what stands in front of them.
+TEST_F(RenderSceneTest, AtAScaleTheSceneIsScaledUpAndTheSignsLettersStaySharpAndHidden) {
+  AddCamera({0, 0, 0});
+  AddBox("Board", {0, 0, 3.05f}, {0.05f, 0.05f, 0.1f}).transform.scale = {4, 1, 0.1f};
+  AddBox("Red", {-1.2f, 0.6f, 3}, {1, 0, 0}).transform.scale = {0.5f, 0.5f, 0.5f};
+  Object& sign = world_.Create("Sign");
+  sign.transform.position = {0, 0, 2.99f};
+  sign.transform.rotation = EulerDegrees({0, 180, 0});
+  auto& text = sign.Add<TextMesh>();
+  text.text = "IRON HALL";
+  text.color = {1.0f, 0.85f, 0.1f};
+  text.size = 0.5f;
+  // Letters are bright yellow; the red box is not.
+  const auto letters = [](const std::vector<std::uint8_t>& pixels) {
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb c = At(pixels, x, y);
+        count += c[0] > 60 && c[1] > 40 && c[2] * 2 < c[0] ? 1 : 0;
+      }
+    return count;
+  };
+  const std::vector<std::uint8_t> full = Draw(1.0f);
+  for (const float scale : {0.5f, 0.75f}) {
+    const std::vector<std::uint8_t> scaled = Draw(scale);
+    const int fullLetters = letters(full);
+    ASSERT_GT(fullLetters, 100);
+    EXPECT_NEAR(letters(scaled), fullLetters, fullLetters * 0.1) << "the same letters at scale " << scale;
+    // The box, scaled up, lies where it lay; its middle is as red.
+    const glm::vec2 box =
+        Project(MakeCameraView(*ActiveCamera(world_), kWidth, kHeight), {-1.2f, 0.6f, 3}).value().pixel;
+    EXPECT_TRUE(IsRed(At(scaled, int(box.x), int(box.y)))) << "scale " << scale;
+  }
+
+  AddBox("Pillar", {0, 0, 2}, {0.3f, 0.3f, 0.3f}).transform.scale = {6, 3, 0.2f};
+  EXPECT_EQ(letters(Draw(0.5f)), 0) << "hidden by what stands in front at the scene's own depth";
+}
+
+// A modal panel's backdrop is drawn into the scene: every surface and the sky go the same way
+// towards its colour as a layer over them would take them.
+TEST_F(RenderSceneTest, DimmingTakesTheSceneAndTheSkyTowardsTheBackdrop) {
+  AddCamera({0, 0, 0});
+  AddBox("Red", {0, 0, 3}, {1, 0, 0});
+  const std::vector<std::uint8_t> plain = Draw();
+  const glm::vec4 dim(0.0f, 0.0f, 0.2f, 0.5f);
+  const std::vector<std::uint8_t> dimmed = Draw(1.0f, dim);
+  // The box's middle and a corner of sky.
+  for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, std::pair{4, 4}}) {
+    const Rgb before = At(plain, x, y);
+    const Rgb after = At(dimmed, x, y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(after[c], before[c] * (1.0f - dim.w) + dim[c] * dim.w * 255.0f, 2.0f)
+          << "channel " << c << " at " << x << "," << y;
+  }
+  EXPECT_TRUE(Near(Centre(Draw()), Centre(plain))) << "and back once the panel closes";
 }
 
 TEST_F(RenderSceneTest, WhatTheCameraCarriesShowsInTheLowerRightEvenAgainstAWall) {

@@ -40,7 +40,7 @@ const LayerCase kLayerCases[] = {
     {"AnImGuiBackend", "stock/shop_system.h", "  #  include <imgui_impl_sdl.h>\n", "<imgui_impl_sdl.h>"},
     {"SDLInTheAppOutsideItsWindowPart", "app/script_runner.cpp", "#include <SDL.h>\n", "<SDL.h>"},
     {"SDLInTheFrontEnd", "desktop/gl_window.h", "#include <SDL.h>\n", ""},
-    {"GLAndImGuiInTheFrontEnd", "desktop/render/gl_api.h", "#include <GL/gl.h>\n#include <imgui.h>\n", ""},
+    {"GLAndImGuiInTheFrontEnd", "desktop/render/gl/gl_api.h", "#include <GL/gl.h>\n#include <imgui.h>\n", ""},
     {"SDLInTheAppsWindowPart", "app/window_run.cpp", "#include <SDL.h>\n", ""},
     {"GlmIsNotGL", "core/game_manager.h", "#include <glm/glm.hpp>\n", ""},
     {"AnIncludeThatIsCommentedOut", "core/trigger.cpp",
@@ -83,7 +83,7 @@ const LayerCase kLayerCases[] = {
      "#include \"desktop/gl_window.h\"\n#include \"scenes/game_scenes.h\"\n#include "
      "\"core/game_manager.h\"\n",
      ""},
-    {"AHeaderBesideTheFile", "desktop/render/mesh_pass.cpp", "#include \"mesh_shaders.h\"\n", ""},
+    {"AHeaderBesideTheFile", "desktop/render/passes/mesh_pass.cpp", "#include \"mesh_shaders.h\"\n", ""},
 };
 
 class LayerRules : public ::testing::TestWithParam<LayerCase> {};

@@ -1,17 +1,22 @@
 #include "desktop/render/scene_renderer.h"
 
-#include "desktop/render/billboard_pass.h"
-#include "desktop/render/camera_view.h"
-#include "desktop/render/draw_list.h"
-#include "desktop/render/gl_api.h"
-#include "desktop/render/mesh_library.h"
-#include "desktop/render/mesh_pass.h"
-#include "desktop/render/motion_tracker.h"
-#include "desktop/render/outline_pass.h"
-#include "desktop/render/scene_lighting.h"
-#include "desktop/render/shadow_pass.h"
-#include "desktop/render/texture_cache.h"
-#include "desktop/render/world_text_pass.h"
+#include <algorithm>
+
+#include "desktop/render/frame/camera_view.h"
+#include "desktop/render/frame/draw_list.h"
+#include "desktop/render/frame/motion_tracker.h"
+#include "desktop/render/frame/scene_lighting.h"
+#include "desktop/render/frame/scene_scale.h"
+#include "desktop/render/gl/gl_api.h"
+#include "desktop/render/gl/gl_program.h"
+#include "desktop/render/meshes/mesh_library.h"
+#include "desktop/render/passes/billboard_pass.h"
+#include "desktop/render/passes/mesh_pass.h"
+#include "desktop/render/passes/outline_pass.h"
+#include "desktop/render/passes/shadow_pass.h"
+#include "desktop/render/passes/world_text_pass.h"
+#include "desktop/render/targets/scene_target.h"
+#include "desktop/render/textures/texture_cache.h"
 #include "platform/render/camera.h"
 
 namespace ih::desktop {
@@ -28,10 +33,13 @@ struct SceneRenderer::Impl {
   OutlinePass outlinePass;
   BillboardPass billboardPass;
   WorldTextPass textPass;
+  SceneTarget target;
   DrawList draws;
   RenderStats stats;
 
-  void Clear(glm::vec3 color) {
+  void Clear(glm::vec3 sky) {
+    const glm::vec4 dim = GlProgram::SceneDim();
+    const glm::vec3 color = glm::mix(sky, glm::vec3(dim), dim.w);
     glClearColor(color.x, color.y, color.z, 1.0f);
     glDepthMask(GL_TRUE);
     glClearStencil(0);
@@ -50,7 +58,8 @@ struct SceneRenderer::Impl {
     motions.EndFrame();
   }
 
-  void DrawScene(const CameraView& view, double seconds) {
+  // `withText`: the sign's letters go in with the scene, at its pixels.
+  void DrawScene(const CameraView& view, double seconds, bool withText) {
     // Scene winding is counter-clockwise from outside; the view's mirror turns it clockwise.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -66,7 +75,7 @@ struct SceneRenderer::Impl {
     meshPass.DrawSolid(meshes, stats);
     outlinePass.Draw(draws, view, meshes, seconds, stats);
     billboardPass.DrawSprites(draws, view, meshes, textures, stats);
-    textPass.Draw(draws, view, stats);
+    if (withText) textPass.Draw(draws, view, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -97,22 +106,23 @@ SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Init(bool glesContext, std::string& error) {
+bool SceneRenderer::Init(bool glesContext, std::string& error, const std::filesystem::path& paintedFolder) {
   Impl& r = *impl_;
   r.ready = false;
   if (!r.shadowPass.Init(glesContext, error) || !r.meshPass.Init(glesContext, error) ||
       !r.outlinePass.Init(glesContext, error) || !r.billboardPass.Init(glesContext, error) ||
-      !r.textPass.Init(glesContext, error))
+      !r.textPass.Init(glesContext, error) || !r.target.Init(glesContext, error))
     return false;
-  r.textures.Init();
+  r.textures.Init(paintedFolder);
   r.ready = true;
   return true;
 }
 
-void SceneRenderer::Render(World& world, int width, int height) {
+void SceneRenderer::Render(World& world, int width, int height, float scale, glm::vec4 dim) {
   Impl& r = *impl_;
   r.stats = {};
   if (!r.ready || width <= 0 || height <= 0) return;
+  GlProgram::SetSceneDim(dim);
   GLint framebuffer = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glViewport(0, 0, width, height);
@@ -121,14 +131,25 @@ void SceneRenderer::Render(World& world, int width, int height) {
     r.Clear(lighting::kNoCameraColor);
     return;
   }
-  const CameraView view = MakeCameraView(*camera, width, height);
+  const glm::ivec2 window(width, height);
+  const glm::ivec2 size = ScaledSceneSize(window, std::min(scale, 1.0f));
+  // Should the GL refuse the smaller target, the scene is drawn at every pixel instead.
+  const bool scaled = size != window && r.target.Bind(size);
+  const GLuint drawnInto = scaled ? r.target.Framebuffer() : GLuint(framebuffer);
+  const glm::ivec2 drawn = scaled ? size : window;
+  glViewport(0, 0, drawn.x, drawn.y);
+  const CameraView view = MakeCameraView(*camera, drawn.x, drawn.y);
   // The highlight keeps pulsing while the game is paused.
   const double seconds = world.GetTime().UnscaledTime();
   r.Collect(world, view, seconds);
   r.meshes.Sync(r.meshKinds);
-  r.shadowPass.Update(r.draws, view, r.meshes, GLuint(framebuffer), {0, 0, width, height}, r.stats);
+  r.shadowPass.Update(r.draws, view, r.meshes, drawnInto, {0, 0, drawn.x, drawn.y}, r.stats);
   r.Clear(lighting::kSkyColor);
-  r.DrawScene(view, seconds);
+  r.DrawScene(view, seconds, !scaled);
+  if (scaled) {
+    r.target.ScaleUpInto(GLuint(framebuffer), window);
+    r.textPass.DrawOver(r.draws, MakeCameraView(*camera, width, height), r.target.Depth(), r.stats);
+  }
   Impl::RestoreState();
   // Hands the scene to the GPU before the UI is drawn over it. Mesa's software renderer then
   // rasterises it while the UI is built, and never holds both frames' work binned at once,

@@ -6,10 +6,13 @@
 // WebGL 2 features only; desktop GL 3.3 core runs the same shaders with their version line
 // swapped. Needs a current GL context.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "desktop/render/render_stats.h"
+#include <glm/glm.hpp>
+
+#include "desktop/render/frame/render_stats.h"
 #include "platform/core/world.h"
 
 namespace ih::desktop {
@@ -22,9 +25,13 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // `glesContext`: the context is OpenGL ES 3.0 (phones, browsers) rather than desktop 3.3 core.
-  bool Init(bool glesContext, std::string& error);
-  // Renders into the current framebuffer of this size in pixels.
-  void Render(World& world, int width, int height);
+  // `paintedFolder`: where the textures it paints are kept between runs (empty: nowhere).
+  bool Init(bool glesContext, std::string& error, const std::filesystem::path& paintedFolder = {});
+  // Renders into the current framebuffer of this size in pixels. Below a `scale` of 1 the scene
+  // is drawn at that fraction of the width and height off screen and scaled up; the sign's
+  // letters are drawn after, at the framebuffer's own pixels. `dim` (colour, and how far towards
+  // it) dims everything drawn, the sky too, for a modal panel over the scene.
+  void Render(World& world, int width, int height, float scale = 1.0f, glm::vec4 dim = glm::vec4(0.0f));
   // What the last Render asked of the GPU.
   const RenderStats& Stats() const;
 

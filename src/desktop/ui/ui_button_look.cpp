@@ -31,6 +31,15 @@ glm::vec3 FaceColour(ButtonState state, glm::vec3 base) {
   return base;
 }
 
+// Draws only what `paint` puts at or below the height `top`.
+template <class Paint>
+void DrawFrom(ImDrawList& draw, float top, Paint paint) {
+  const ImVec2 low = draw.GetClipRectMin();
+  draw.PushClipRect(ImVec2(low.x, std::max(low.y, top - 1.0f)), draw.GetClipRectMax(), true);
+  paint();
+  draw.PopClipRect();
+}
+
 }  // namespace
 
 ScreenRect DrawGameButton(ImDrawList& draw, const ScreenRect& rect, ButtonState state, glm::vec3 tint,
@@ -39,13 +48,19 @@ ScreenRect DrawGameButton(ImDrawList& draw, const ScreenRect& rect, ButtonState 
   const float depth = std::clamp(8.0f * scale, 3.0f, rect.size.y * 0.14f);
   const float round = Rounding(rect, std::max(6.0f, std::min(rect.size.y * 0.3f, 30.0f * scale)));
   const glm::vec2 lift{0.0f, depth};
-  const ScreenRect shadow = paint::Moved(rect, lift * 0.6f);
-  draw.AddRectFilled(Min(shadow), Max(shadow), Rgba(glm::vec3(0.0f), 0.3f), round);
-  const ScreenRect lip{rect.min + lift, rect.size - lift};
-  draw.AddRectFilled(Min(lip), Max(lip), Rgba(Shade(base, 0.6f)), round);
-
   const bool down = state == ButtonState::Pressed;
   const ScreenRect face{down ? rect.min + lift : rect.min, rect.size - lift};
+  const ScreenRect shadow = paint::Moved(rect, lift * 0.6f);
+  const ScreenRect lip{rect.min + lift, rect.size - lift};
+  // The face and the lip are opaque, and the lip and (unless the button is pressed) the shadow
+  // lie straight below the face, so they show only from where the face rounds off at its lower
+  // corners: they are drawn from there alone, not under the whole button (the same picture,
+  // fewer pixels). A pressed face sinks below the shadow's top, which then shows above it.
+  const float lipShows = face.min.y + face.size.y - round;
+  DrawFrom(draw, down ? shadow.min.y : lipShows,
+           [&] { draw.AddRectFilled(Min(shadow), Max(shadow), Rgba(glm::vec3(0.0f), 0.3f), round); });
+  DrawFrom(draw, lipShows, [&] { draw.AddRectFilled(Min(lip), Max(lip), Rgba(Shade(base, 0.6f)), round); });
+
   const glm::vec3 faceColour = FaceColour(state, base);
   draw.AddRectFilled(Min(face), Max(face), Rgba(faceColour), round);
   const ScreenRect sheen{face.min, {face.size.x, face.size.y * 0.48f}};

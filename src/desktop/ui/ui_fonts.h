@@ -12,7 +12,7 @@
 
 #include <imgui.h>
 
-#include "desktop/render/font_letters.h"
+#include "desktop/render/textures/font_letters.h"
 
 namespace ih::desktop {
 

@@ -33,8 +33,27 @@ constexpr const char* kUndrawableTerm = "Name letters cannot be drawn";
 // A button label's size in reference pixels, and the least it shrinks to on a small window.
 constexpr float kPlainLabelPixels = 46.0f;
 constexpr float kMinLabelDips = 18.0f;
-// Under an open modal panel the rest of the screen dims, so the player sees what takes input.
-constexpr ImU32 kModalBackdrop = IM_COL32(8, 10, 14, 150);
+// Under an open modal panel the rest of the screen dims, so the player sees what takes input:
+// towards this colour, this far.
+constexpr glm::vec3 kModalBackdrop(8.0f / 255.0f, 10.0f / 255.0f, 14.0f / 255.0f);
+constexpr float kModalDimming = 150.0f / 255.0f;
+
+// Dims what the canvas holds so far as a backdrop over it would, without a full-screen blended
+// layer: each vertex's colour goes towards the backdrop's. Exact for flat shapes and text;
+// a picture's own colours are scaled alike, which differs from a layer over it by at most the
+// backdrop's own few levels of brightness.
+void DimDrawnSoFar(ImDrawList& draw) {
+  for (int i = 0; i < draw.VtxBuffer.Size; ++i) {
+    ImU32& color = draw.VtxBuffer[i].col;
+    const auto channel = [&](int shift, float backdrop) {
+      const float value = float((color >> shift) & 0xFFu) / 255.0f;
+      const float dimmed = value + (backdrop - value) * kModalDimming;
+      return ImU32(dimmed * 255.0f + 0.5f) << shift;
+    };
+    color = (color & IM_COL32_A_MASK) | channel(IM_COL32_R_SHIFT, kModalBackdrop.x) |
+            channel(IM_COL32_G_SHIFT, kModalBackdrop.y) | channel(IM_COL32_B_SHIFT, kModalBackdrop.z);
+  }
+}
 // The reason on a greyed button, as a share of its label's size.
 constexpr float kReasonShare = 0.55f;
 
@@ -140,7 +159,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
   bool backdropDrawn = !panel || !panel->backdrop;
   for (const UiElement& element : elements) {
     if (modal && !backdropDrawn && element.layer >= *modal) {
-      draw.AddRectFilled(ImVec2(0.0f, 0.0f), paint::ToIm(window), kModalBackdrop);
+      DimDrawnSoFar(draw);
       backdropDrawn = true;
     }
     DrawElement(world, element, &element == top);
@@ -152,6 +171,12 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
   if (ads.IsShowing()) DrawAdScreen(draw, ads, adContext);
   ClaimTheRest(window);
   ImGui::End();
+}
+
+glm::vec4 UiRenderer::SceneDim(const World& world) {
+  const Object* topPanel = world.Ui().TopModal();
+  const ModalPanel* panel = topPanel ? topPanel->Get<ModalPanel>() : nullptr;
+  return panel && panel->backdrop ? glm::vec4(kModalBackdrop, kModalDimming) : glm::vec4(0.0f);
 }
 
 bool UiRenderer::Covers(World& world, SimulatedAdNetwork& ads, glm::vec2 point, glm::vec2 window) const {

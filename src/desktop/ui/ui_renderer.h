@@ -39,6 +39,9 @@ class UiRenderer {
   // A text drawn has brought letters the atlas lacks: ReloadFonts before the next frame.
   bool FontsStale() const { return fonts_.Stale(); }
   void ReloadFonts(ImFontAtlas& atlas) { fonts_.Reload(atlas); }
+  // How the scene under the UI is to be dimmed (colour, and how far towards it): an open modal
+  // panel's backdrop is drawn into the scene itself, not laid over it.
+  static glm::vec4 SceneDim(const World& world);
 
   // Where the player holds the on-screen stick, -1..1 with y forward, so its knob follows the
   // thumb; zero when it is let go.

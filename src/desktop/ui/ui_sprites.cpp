@@ -147,7 +147,13 @@ constexpr NamedLook kLooks[] = {{"panel", Panel},       {"notice", Panel}, {"bar
 void DrawPanel(ImDrawList& draw, const ScreenRect& rect, glm::vec3 tint, float scale) {
   const float round = Rounding(rect, 28.0f * scale);
   const glm::vec2 drop{0.0f, std::max(2.0f, 10.0f * scale)};
+  // The shadow lies straight below the panel, which is opaque, so it shows only from where the
+  // panel's lower corners begin to round off: it is drawn there alone, not blended under the
+  // whole panel (a large panel's worth of pixels fewer each frame, the same picture).
+  draw.PushClipRect(ImVec2(rect.min.x - 1.0f, rect.min.y + rect.size.y - round - 1.0f),
+                    ImVec2(rect.min.x + rect.size.x + 1.0f, rect.min.y + rect.size.y + drop.y + 1.0f), true);
   draw.AddRectFilled(ToIm(rect.min + drop), ToIm(rect.min + rect.size + drop), Rgba(kBlack, 0.35f), round);
+  draw.PopClipRect();
   draw.AddRectFilled(Min(rect), Max(rect), Rgba(tint), round);
   const ScreenRect sheen{rect.min, {rect.size.x, std::min(rect.size.y * 0.5f, 90.0f * scale)}};
   draw.AddRectFilled(Min(sheen), Max(sheen), Rgba(kWhite, 0.06f), round, ImDrawFlags_RoundCornersTop);

@@ -1,7 +1,7 @@
 #pragma once
 // What the game asks of the application: links, quitting, keeping the screen awake, and the
-// player's sound volume and UI scale. The front end acts on these; a headless run logs the
-// links and the quit, so scripts can see they happened.
+// player's sound volume, UI scale and 3D detail. The front end acts on these; a headless run
+// logs the links and the quit, so scripts can see they happened.
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,10 @@
 #include "platform/core/log.h"
 
 namespace ih {
+
+// How finely the front end draws the 3D scene: at the window's every pixel (high), at fewer
+// (medium, low), or as the window's size allows (automatic). The UI is drawn sharp at any.
+enum class SceneDetail { Automatic, High, Medium, Low };
 
 class AppServices {
  public:
@@ -24,11 +28,13 @@ class AppServices {
   // How much larger than its standard size the front end draws the game's UI (1 is standard).
   // Any value above 0 is kept; the front end decides how far it can honour it.
   void SetUiScale(float scale);
+  void SetSceneDetail(SceneDetail detail) { sceneDetail_ = detail; }
 
   bool QuitRequested() const { return quitRequested_; }
   int SleepTimeout() const { return sleepTimeout_; }
   float SoundVolume() const { return soundVolume_; }
   float UiScale() const { return uiScale_; }
+  SceneDetail GetSceneDetail() const { return sceneDetail_; }
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
  private:
@@ -37,6 +43,7 @@ class AppServices {
   int sleepTimeout_ = 0;  // the platform's default: the system decides
   float soundVolume_ = 1.0f;
   float uiScale_ = 1.0f;
+  SceneDetail sceneDetail_ = SceneDetail::Automatic;
   std::vector<std::string> openedUrls_;
 };
 

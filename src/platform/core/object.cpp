@@ -1,8 +1,10 @@
 #include "platform/core/object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "platform/core/world.h"
 
@@ -70,8 +72,27 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
 }
 
 glm::mat4 Object::WorldMatrix() const {
+  return CachedWorldMatrix();
+}
+
+// Bit for bit comparison needs a placement without padding.
+static_assert(sizeof(Transform) == 10 * sizeof(float));
+
+const glm::mat4& Object::CachedWorldMatrix() const {
+  static std::atomic<std::uint64_t> nextStamp{1};
+  const glm::mat4* parentWorld = parent_ ? &parent_->CachedWorldMatrix() : nullptr;
+  const std::uint64_t parentStamp = parent_ ? parent_->worldCache_.stamp : 0;
+  WorldCache& cache = worldCache_;
+  if (cache.stamp != 0 && cache.parent == parent_ && cache.parentStamp == parentStamp &&
+      std::memcmp(&cache.local, &transform, sizeof(Transform)) == 0)
+    return cache.world;
   const glm::mat4 local = transform.Matrix();
-  return parent_ ? parent_->WorldMatrix() * local : local;
+  cache.world = parentWorld ? *parentWorld * local : local;
+  cache.local = transform;
+  cache.parent = parent_;
+  cache.parentStamp = parentStamp;
+  cache.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
+  return cache.world;
 }
 
 glm::vec3 Object::Position() const {

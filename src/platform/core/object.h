@@ -93,6 +93,7 @@ class alignas(64) Object {
   friend class World;
   friend std::weak_ptr<const void> LifeOf(const Object*);
   void PropagateActivation();
+  const glm::mat4& CachedWorldMatrix() const;
 
   // The token handles watch. Tokens share blocks of their own too, so the handle checks of a
   // crowd read a dense run of them.
@@ -103,6 +104,19 @@ class alignas(64) Object {
   // past the mask's width it asks each component.
   std::uint64_t triggerHearers_ = 0;
   std::uint64_t creationOrder_ = 0;
+  // The world matrix as last worked out, and what it was worked out from: this object's own
+  // placement, its parent and the parent's matrix (by its stamp, unique in the process). Physics
+  // asks for every collider's matrix each step, and most things stand still, so a matrix is
+  // multiplied out again only when something along its chain has changed. Placements are
+  // compared bit for bit, so the matrix is always the one the chain gives.
+  struct WorldCache {
+    Transform local;
+    glm::mat4 world{1.0f};
+    const Object* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // 0: not worked out yet
+  };
+  mutable WorldCache worldCache_;
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/ui_layer.h"
@@ -119,6 +120,7 @@ void World::OnComponentAdded(Component& component) {
   if (component.hooks_ & Component::kFrameHook) frameSteps_.push_back(&component);
   if (component.hooks_ & Component::kInputHook) inputSteps_.push_back(&component);
   physics_->OnComponentAdded(component);
+  if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
   if (!building_) Enter(component);
 }
 
@@ -292,6 +294,7 @@ void World::FreeDestroyed() {
   std::erase_if(components_, freed);
   std::erase_if(frameSteps_, freed);
   std::erase_if(inputSteps_, freed);
+  std::erase_if(cameras_, [](Camera* c) { return c->GetObject().destroyed_; });
   if (std::erase_if(startQueue_, freed) > 0)
     std::make_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
   std::erase_if(startsLater_, freed);  // a scene loaded from a start step frees mid-pass

@@ -19,6 +19,7 @@
 namespace ih {
 
 class PhysicsWorld;
+class Camera;
 class MaterialLibrary;
 struct AssetCatalogue;
 class SettingsStore;
@@ -47,6 +48,9 @@ class World {
   Object* Find(std::string_view name) const;
   std::vector<Object*> FindAllWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+  // Every camera of the world, enabled or not, in creation order: the renderer picks the one it
+  // draws from these each frame (ActiveCamera), with no walk over every component.
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
 
   // Fixture scenes: build objects inside, and the creation and enable steps run after.
   void Build(const std::function<void(World&)>& build);
@@ -134,6 +138,7 @@ class World {
   std::vector<Component*> components_;
   std::vector<Component*> frameSteps_;
   std::vector<Component*> inputSteps_;
+  std::vector<Camera*> cameras_;
   // Components enabled but not yet started, as a heap on creation order (see RunStarts).
   std::vector<Component*> startQueue_;
   std::vector<Component*> startsLater_;

@@ -53,5 +53,25 @@ TEST(ActiveCamera, ADestroyedCameraIsNoLongerDrawn) {
   EXPECT_EQ(ActiveCamera(scene.world), scene.player);
 }
 
+// The world keeps its cameras apart from the other components: one spawned from a template, or
+// added to an object that had none, counts from then on, and a freed one drops out.
+TEST(ActiveCamera, CamerasMadeDuringPlayAreDrawnAndFreedOnesForgotten) {
+  CameraScene scene;
+  Object& eyes = scene.world.Create("LateCamera");
+  eyes.Add<Camera>().priority = 20;
+  EXPECT_EQ(ActiveCamera(scene.world), eyes.Get<Camera>());
+
+  const Object* templateObject = scene.world.Find("CameraTemplate");
+  ASSERT_NE(templateObject, nullptr);
+  Object& copy = scene.world.Spawn(*templateObject, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(ActiveCamera(scene.world), copy.Get<Camera>()) << "the spawned copy is in the scene";
+
+  scene.world.Destroy(copy);
+  scene.world.Destroy(eyes);
+  scene.world.Step(FrameInput{}, 1.0f / 60);
+  EXPECT_EQ(ActiveCamera(scene.world), scene.flight);
+  EXPECT_EQ(scene.world.Cameras().size(), 4u) << "three in the scene and the template's";
+}
+
 }  // namespace
 }  // namespace ih

@@ -1,0 +1,15 @@
+# Writes OUT, a header naming the stamp of the texture painters: a hash of FILES, their sources.
+# The painted pictures kept on disk carry it, so a changed painter paints them anew.
+set(all "")
+foreach(file IN LISTS FILES)
+  file(SHA256 "${file}" hash)
+  string(APPEND all "${hash}")
+endforeach()
+string(SHA256 stamp "${all}")
+set(text "#pragma once\ninline constexpr const char* kPainterStamp = \"${stamp}\";\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE "${OUT}" "${text}")
+endif()

@@ -1,0 +1,10 @@
+#include "desktop/render/frame/material_look.h"
+
+namespace ih::desktop {
+
+SurfaceLook LookOf(const Material& material) {
+  return SurfaceLook{material.color,  material.mainTexture, material.opacity,
+                     material.tiling, material.emissive,    material.castsShadow};
+}
+
+}  // namespace ih::desktop
