@@ -1,6 +1,9 @@
 // Index: the headless run; RunApp.
 #include "app/app_main.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -20,6 +23,33 @@ namespace {
 
 // ---- The headless run ------------------------------------------------------------------------
 
+// A headless run asked to stop (SIGTERM, SIGINT) ends after the frame it is in, so what that
+// frame wrote is committed like any other, and it says so.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStopSignal(int signal) {
+  stopSignal = signal;
+}
+
+void StopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
+int ReportStopped(const CommandLine& line, const RunResult& result, GameSession& session, std::ostream& err) {
+  const int signal = stopSignal;
+  const char* name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+  if (SaveBeforeQuitting(session.Settings(), err)) {
+    err << "ironhall: " << Where(line.script, result.line) << "stopped by " << name
+        << "; everything played until then is saved" << std::endl;
+  } else {
+    err << "ironhall: " << Where(line.script, result.line) << "stopped by " << name << std::endl;
+  }
+  return kExitSignalBase + signal;
+}
+
 int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
   // The script is checked before the store opens, so a mistyped script changes nothing saved.
   Script script;
@@ -31,6 +61,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "ironhall: " << error << std::endl;
     return kExitUnreadable;
   }
+  ReportOpenNotices(*session, err);
   std::ofstream samplesFile;
   if (!line.samples.empty()) {
     samplesFile.open(line.samples, std::ios::out | std::ios::trunc);
@@ -52,7 +83,12 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     });
   }
   if (line.stopAfter) runner.SetTimeLimit(*line.stopAfter);
-  return ReportRun(line.script, runner.Run(script), out, err);
+  StopOnSignals();
+  runner.SetStopSignal(&stopSignal);
+  const RunResult result = runner.Run(script);
+  if (stopSignal != 0) return ReportStopped(line, result, *session, err);
+  SaveBeforeQuitting(session->Settings(), err);
+  return ReportRun(line.script, result, out, err);
 }
 
 int RunDumpScene(const CommandLine& line, std::ostream& out, std::ostream& err) {

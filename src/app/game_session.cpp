@@ -20,7 +20,14 @@ std::unique_ptr<GameSession> GameSession::Open(const std::filesystem::path& data
   }
   std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(directory, error);
   if (!store) return nullptr;
-  return Create(std::move(store), std::move(options), error);
+  const std::vector<std::string> warnings = store->LoadWarnings();
+  std::vector<std::string> notices = store->OpenNotices();
+  std::unique_ptr<GameSession> session = Create(std::move(store), std::move(options), error);
+  if (!session) return nullptr;
+  // Once each, at the start: a value that cannot be read is otherwise only a default in play.
+  for (const std::string& warning : warnings) session->GetWorld().GetLog().Line(warning);
+  session->openNotices_ = std::move(notices);
+  return session;
 }
 
 std::unique_ptr<GameSession> GameSession::Create(std::unique_ptr<SettingsStore> store, SessionOptions options,

@@ -61,6 +61,9 @@ class GameSession {
   // The disk in front of the store; null unless the options asked for one.
   SimulatedDisk* Disk() { return disk_; }
   const SessionOptions& Options() const { return options_; }
+  // What opening the store did beside the saved game that the player must hear of (a side
+  // file of another store kept aside), one message each; empty for a store given to Create.
+  const std::vector<std::string>& OpenNotices() const { return openNotices_; }
 
   // Loads the scene at once and runs frames until its start steps have run.
   bool EnterScene(std::string_view name, float frameTime, std::string& error);
@@ -88,6 +91,7 @@ class GameSession {
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<SimulatedAdNetwork> ads_;
   SimulatedDisk* disk_ = nullptr;  // store_, when it is one
+  std::vector<std::string> openNotices_;
 };
 
 }  // namespace ih

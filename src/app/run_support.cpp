@@ -46,6 +46,26 @@ std::optional<std::string> PlayUntilClosed(const std::function<bool()>& runFrame
   return std::nullopt;
 }
 
+bool SaveBeforeQuitting(SettingsStore& store, std::ostream& err) {
+  // The end of the outermost batch commits whatever is owed, refused writes included.
+  store.BeginBatch();
+  store.EndBatch();
+  const std::string unsaved = store.Unsaved();
+  if (unsaved.empty()) return true;
+  err << "ironhall: the game quits with progress that is not saved: " << unsaved << std::endl;
+  return false;
+}
+
+std::string ReportOpenNotices(const GameSession& session, std::ostream& err) {
+  std::string shown;
+  for (const std::string& notice : session.OpenNotices()) {
+    err << "ironhall: " << notice << "\n";
+    shown += (shown.empty() ? "" : "\n\n") + notice;
+  }
+  err.flush();
+  return shown;
+}
+
 std::string Where(const std::filesystem::path& file, int line) {
   return file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
 }

@@ -34,6 +34,14 @@ std::string Where(const std::filesystem::path& file, int line);
 // the message naming the file comes back, for the player to be shown. What was saved stays.
 std::optional<std::string> PlayUntilClosed(const std::function<bool()>& runFrame, const World& world);
 
+// Tries once more to write what the disk refused, and says on err what is still not saved, as
+// the game quits; true when everything is on the disk.
+bool SaveBeforeQuitting(SettingsStore& store, std::ostream& err);
+
+// Prints what opening the store did beside the saved game (a side file kept aside), "ironhall: "
+// and one line each, and returns the lines for a window to show.
+std::string ReportOpenNotices(const GameSession& session, std::ostream& err);
+
 // Prints the run's result and returns its exit code.
 int ReportRun(const std::filesystem::path& file, const RunResult& result, std::ostream& out,
               std::ostream& err);

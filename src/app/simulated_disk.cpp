@@ -85,4 +85,12 @@ const std::string& SimulatedDisk::LastError() const {
   return Owes() ? error_ : store_->LastError();
 }
 
+std::string SimulatedDisk::Unsaved() const {
+  if (!Owes()) return store_->Unsaved();
+  std::string keys;
+  for (const std::string& key : owed_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+  if (eraseOwed_) keys = "the erase of every setting" + (keys.empty() ? std::string() : " and " + keys);
+  return "could not save " + keys + ": the disk is full";
+}
+
 }  // namespace ih

@@ -41,6 +41,7 @@ class SimulatedDisk final : public SettingsStore {
   void EndBatch() override { store_->EndBatch(); }
 
   const std::string& LastError() const override;
+  std::string Unsaved() const override;
 
  private:
   // The store the value is read from: the owed copy, or the one behind.

@@ -133,12 +133,17 @@ int RunInWindow(const CommandLine& line, std::ostream& out, std::ostream& err,
   std::string error;
   std::unique_ptr<GameSession> session = OpenSession(line, error);
   if (!session || !session->Start(line.frameTime, error)) return fail(error);
+  // A side file kept aside is news the player must read before playing; the game goes on.
+  if (const std::string notices = ReportOpenNotices(*session, err);
+      !notices.empty() && showError && !TakesScreenshot(line))
+    showError(notices);
   const desktop::DesktopOptions options = WindowOptionsFor(line);
   std::unique_ptr<desktop::DesktopApp> app = desktop::DesktopApp::Create(HandleOf(*session), options, error);
   if (!app) return fail(error);
   if (!TakesScreenshot(line)) {
     if (const auto broken = PlayUntilClosed([&app] { return app->RunFrame(); }, session->GetWorld()))
       return fail(*broken);
+    SaveBeforeQuitting(session->Settings(), err);
     return kExitPassed;
   }
   if (!line.script.empty()) return ScreenshotAfterScript(*app, *session, script, line, out, err);

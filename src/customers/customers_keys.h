@@ -36,6 +36,8 @@ inline constexpr std::string_view kTermMaintain = "Maintaine the equipments";
 // Translation terms of the desk: a customer waits for the player's sale; staff comes at level 2.
 inline constexpr std::string_view kTermCustomerWaiting = "Customer are Waiting Membership";
 inline constexpr std::string_view kTermHireStaffLevel = "You can Hire Staf At Level 2";
+// {0} customers wait at the desk while a panel is open.
+inline constexpr std::string_view kTermCustomersWaiting = "Customers waiting at the desk";
 
 }  // namespace ih::customer_texts
 

@@ -1,17 +1,20 @@
 // Index: creation and start; workout start; turned away; the workout; wear; completion;
 // effects; repair run; fields.
 #include "customers/exercise_machine.h"
-#include "core/wallet.h"
 
 #include <string>
 
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
 #include "core/core_keys.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/customers_keys.h"
 #include "platform/core/world.h"
+#include "platform/i18n/localization.h"
 #include "platform/path/navigation_agent.h"
 #include "platform/path/path_mover.h"
 #include "platform/physics/collider.h"
@@ -20,6 +23,7 @@
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -105,11 +109,20 @@ void ExerciseMachine::TurnAway(Object& visitor) {
   GameManager* gm = GameManager::GM.Get();
   if (gm) {
     Show(gm->uiPanel.NotificationImage);
-    if (gm->Notificationtext) gm->Notificationtext->SetTerm(std::string(keys::kTermMaintain));
+    // The notice names the machine and what it cost, so the player knows where to go.
+    if (LocalizedText* notice = gm->Notificationtext.Get()) {
+      notice->SetTerm(std::string(keys::kTermMaintain));
+      const ShopSystem* store = gm->InventeryStore.Get();
+      const std::string title = store ? store->TitleOf(GetObject()) : GetObject().name;
+      Localization* localization = GetWorld().GetLocalization();
+      notice->values = {localization ? localization->Text(title) : title, std::to_string(kTurnAwayCharge)};
+    }
   }
   exerciseComplete();
   Play(TurnAwaySound);
   if (gm) wallet::Charge(*gm, kTurnAwayCharge, CashKind::TurnedAway);
+  GymReport::RecordTurnedAway();
+  AmountPopups::Rise(GetObject().Position(), -kTurnAwayCharge);
 }
 
 // ---- The workout -----------------------------------------------------------------------------

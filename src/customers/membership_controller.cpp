@@ -1,12 +1,14 @@
 // Index: start; arrivals; the offer and the panel; the sale; staff; the ad count; fields.
 #include "customers/membership_controller.h"
-#include "core/wallet.h"
 
 #include <algorithm>
 #include <cstddef>
 
+#include "core/amount_popups.h"
 #include "core/core_keys.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
+#include "core/wallet.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
 #include "customers/customers_keys.h"
@@ -14,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/audio_source.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/ui_layer.h"
 
 namespace ih {
 
@@ -88,7 +91,7 @@ void MemberShipController::Arrive(Customer& who) {
       OfferPlan(plan);
       Cash = planPrice;
     }
-    SellByStaff(*gm, who, planPrice);
+    SellByStaff(*gm, who, plan, planPrice);
   } else {
     line_.push_back(Sale{&who, plan, planPrice});
     who.WaitAtDesk();
@@ -98,10 +101,12 @@ void MemberShipController::Arrive(Customer& who) {
   CallAd();
 }
 
-void MemberShipController::SellByStaff(GameManager& gm, Customer& who, int price) {
+void MemberShipController::SellByStaff(GameManager& gm, Customer& who, int plan, int price) {
   wallet::Earn(gm, price, CashKind::Membership);
+  GymReport::RecordPlan(plan);
   gm.Progress(1);
   who.MembershipOk();
+  AmountPopups::Rise(GetObject().Position(), price);
   Show(gm.CashImage);
   Invoke("CashImageOff", kCashImageSeconds, [this] { CashImageOff(); });
 }
@@ -121,10 +126,6 @@ void MemberShipController::OfferPlan(int plan) {
 void MemberShipController::OpenPanelForFirst() {
   const Sale& sale = line_.front();
   Customer& who = *sale.who;
-  // The screen's state is taken when the panel opens, not when it moves on to the next.
-  if (!MemberShipPanel || !MemberShipPanel->ActiveInScene())
-    isCompActive = ComputerScreen && ComputerScreen->ActiveInScene();
-  Show(MemberShipPanel);
   customer = &who.GetObject();
   OfferPlan(sale.plan);
   Cash = sale.price;
@@ -136,11 +137,48 @@ void MemberShipController::OpenPanelForFirst() {
   ShowPlain(_Member.SurName, who.SurName);
   ShowPlain(_Member.completeName, who.Name + " " + who.SurName);
   _Member.CustomerImage->sprite = who.Sprite;
+  PlaceCard();
+}
+
+void MemberShipController::ShowCard() {
+  // The screen's state is taken when the card comes up, not when it moves on to the next.
+  if (!MemberShipPanel || !MemberShipPanel->ActiveInScene())
+    isCompActive = ComputerScreen && ComputerScreen->ActiveInScene();
+  Show(MemberShipPanel);
+}
+
+void MemberShipController::PlaceCard() {
+  const bool panelOpen = GetWorld().Ui().TopModal() != nullptr;
+  if (line_.empty()) {
+    Hide(WaitingNotice);
+    return;
+  }
+  if (panelOpen) {
+    Hide(MemberShipPanel);
+  } else {
+    ShowCard();
+  }
+  SetShown(WaitingNotice, panelOpen);
+  if (!panelOpen || !WaitingText) return;
+  const std::string term(keys::kTermCustomersWaiting);
+  if (WaitingText->Term() != term) WaitingText->SetTerm(term);
+  WaitingText->values = {std::to_string(line_.size())};
+}
+
+void MemberShipController::OnFrame() {
+  // A waiting customer the game removed in the meantime is no longer served.
+  if (!line_.empty() && !line_.front().who) {
+    DropGone();
+    ShowFirstOrClose();
+    return;
+  }
+  PlaceCard();
 }
 
 void MemberShipController::ClosePanel() {
   customer.Reset();
   Hide(MemberShipPanel);
+  Hide(WaitingNotice);
   if (GameManager* gm = GameManager::GM.Get()) Hide(gm->uiPanel.NotificationImage);
   SetShown(ComputerScreen, isCompActive);
 }
@@ -172,6 +210,8 @@ void MemberShipController::SaveButton() {
   const Sale sale = line_.front();
   line_.pop_front();
   wallet::Earn(*gm, sale.price, CashKind::Membership);
+  GymReport::RecordPlan(sale.plan);
+  AmountPopups::Rise(GetObject().Position(), sale.price);
   sale.who->MembershipOk();
   sale.who->LeaveDesk();
   gm->Progress(1);
@@ -252,6 +292,10 @@ void MemberShipController::Fields(FieldVisitor& v) {
   v.Visit("StaffObject", StaffObject);
   v.Visit("CashSound", CashSound);
   v.Visit("IsstaffHire", IsstaffHire);
+  v.Visit("WaitingNotice", WaitingNotice);
+  v.Rule(rules::Optional("the notice that customers wait while a panel is open"));
+  v.Visit("WaitingText", WaitingText);
+  v.Rule(rules::Optional("the waiting notice's text"));
 }
 
 }  // namespace ih

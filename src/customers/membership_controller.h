@@ -10,6 +10,11 @@
 // and a customer who arrives while it is open waits at the desk for its turn. Each waiting
 // customer keeps the price of its arrival, and each is paid for exactly once.
 //
+// The panel is a card at the side of the screen, not a modal panel: the player keeps walking,
+// looking and filling a bar while it is up, and sells from it whenever they like. It never lies
+// over a panel that holds the player (the store, the pause): while one is open the card steps
+// aside and the waiting notice, on the notices' layer, says how many customers wait.
+//
 // Index: membership_controller.cpp (start, arrivals, the sale, staff, the ad count, fields).
 
 #include <deque>
@@ -69,6 +74,9 @@ class MemberShipController : public ComponentOf<MemberShipController> {
   Ref<Object> StaffObject;
   Ref<AudioSource> CashSound;
   int IsstaffHire = 0;
+  // Shown while the card steps aside for an open panel; a scene may leave them out.
+  Ref<Object> WaitingNotice;
+  Ref<LocalizedText> WaitingText;
 
   void SaveButton();
   void CallAd();
@@ -86,6 +94,7 @@ class MemberShipController : public ComponentOf<MemberShipController> {
  protected:
   void OnStart() override;
   void OnTriggerEnter(Collider& other) override;
+  void OnFrame() override;
 
  private:
   struct Sale {
@@ -96,10 +105,13 @@ class MemberShipController : public ComponentOf<MemberShipController> {
 
   bool Holds(const Customer& who) const;
   void Arrive(Customer& who);
-  void SellByStaff(GameManager& gm, Customer& who, int price);
+  void SellByStaff(GameManager& gm, Customer& who, int plan, int price);
   void OfferPlan(int plan);
   void OpenPanelForFirst();
   void ClosePanel();
+  // The card is up exactly while someone waits and no panel that holds the player is open.
+  void PlaceCard();
+  void ShowCard();
   void ShowFirstOrClose();
   void DropGone();
   // The interstitial overlay belongs to the game manager's ad pacing.

@@ -1,13 +1,13 @@
 // Index: creation and start steps (with the prices the page shows); restoring frames and floor;
 // the paint, floor and frame purchases; fields.
 #include "decoration/paint_inventory.h"
-#include "core/wallet.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
 #include "core/ui_button.h"
+#include "core/wallet.h"
 #include "decoration/decoration_keys.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"

@@ -10,11 +10,13 @@
 #include "cleanliness/garbage_manager.h"
 #include "core/core_keys.h"
 #include "core/game_manager.h"
+#include "customers/exercise_machine.h"
 #include "decoration/gym_name.h"
 #include "platform/core/world.h"
 #include "platform/i18n/localization.h"
 #include "platform/i18n/placeholders.h"
 #include "platform/settings/settings_store.h"
+#include "stock/shop_system.h"
 
 namespace ih {
 
@@ -73,6 +75,22 @@ bool StandsAt(const GameManager* gm, const Object* target) {
   return glm::length(apart) <= kAtTheGoal;
 }
 
+// The worn-out machine nearest the player; null while none is.
+Object* NearestBrokenMachine(World& world, const GameManager& gm) {
+  Object* nearest = nullptr;
+  float best = 0.0f;
+  for (Object* object : world.FindAllWithTag(tags::Interactable)) {
+    const ExerciseMachine* machine = object->Get<ExerciseMachine>();
+    if (!machine || !machine->IsDamage || object->IsDestroyed() || !object->ActiveInScene()) continue;
+    const float distance = DistanceFromPlayer(gm, *object);
+    if (!nearest || distance < best) {
+      nearest = object;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
 bool IsLyingBag(const Garbage& garbage) {
   return garbage.IsTrushBag;
 }
@@ -89,7 +107,8 @@ Objective::Goal Objective::Current() const {
   if (!gm || !store) return {};
   if (store->GetInt(keys::FirstInstal, 0) == 0) return {terms::ObjectiveBuy, {}, gatePoint.Get()};
   if (NamingRuns(*gm)) return {terms::ObjectiveName, {}, nullptr};
-  if (store->GetInt(keys::Computerscreen, 0) == 1) return {};
+  if (Object* broken = NearestBrokenMachine(GetWorld(), *gm)) return RepairGoal(*broken);
+  if (store->GetInt(keys::Computerscreen, 0) == 1) return NextLevelGoal();
   // Any value but 0 means the tutorial is done, as everywhere that reads it. Its end sends the
   // player to the computer, so the line says the same, whatever bag the last item left behind.
   if (store->GetInt(keys::TutrialComplete, 0) != 0) return {terms::ObjectiveComputer, {}, computer.Get()};
@@ -110,10 +129,30 @@ Objective::Goal Objective::CleaningGoal() const {
   // Counts from the store may stand outside what the scene holds; the line shows what fits it.
   const int items = static_cast<int>(cleaning->GarbagePrefab.size());
   const int windows = static_cast<int>(cleaning->windowPosition.size());
-  goal.counts = {std::clamp(cleaning->Gcounter, 0, items), items, std::clamp(cleaning->WCounter, 0, windows),
-                 windows};
+  for (int count :
+       {std::clamp(cleaning->Gcounter, 0, items), items, std::clamp(cleaning->WCounter, 0, windows), windows})
+    goal.values.push_back(std::to_string(count));
   goal.target = NearestDirt(GetWorld(), *gm, IsStartingDirt);
   return goal;
+}
+
+Objective::Goal Objective::RepairGoal(Object& machine) const {
+  const GameManager* gm = GameManager::GM.Get();
+  const ShopSystem* store = gm ? gm->InventeryStore.Get() : nullptr;
+  const std::string title = store ? store->TitleOf(machine) : machine.name;
+  Localization* localization = GetWorld().GetLocalization();
+  return {terms::ObjectiveRepair, {localization ? localization->Text(title) : title}, &machine};
+}
+
+// What the next level opens, and how many points it still needs; nothing past the last plan.
+Objective::Goal Objective::NextLevelGoal() const {
+  const GameManager* gm = GameManager::GM.Get();
+  if (!gm || gm->Level >= 3) return {};
+  const int levelsToGo = gm->Level < 2 ? 2 - gm->Level : 1;
+  // A level takes more than kPointsPerLevel points: it rises on the first point past them.
+  const int missing = std::max(1, levelsToGo * GameManager::kPointsPerLevel + 1 - gm->Point);
+  return {
+      gm->Level < 2 ? terms::ObjectiveLevel2 : terms::ObjectiveLevel3, {std::to_string(missing)}, nullptr};
 }
 
 // ---- Showing it ------------------------------------------------------------------------------
@@ -132,9 +171,7 @@ void Objective::Present(const Goal& goal) {
   if (!line) return;
   Localization* localization = GetWorld().GetLocalization();
   const std::string words = localization ? localization->Text(goal.term) : goal.term;
-  std::vector<std::string> counts;
-  for (int count : goal.counts) counts.push_back(std::to_string(count));
-  const std::string text = FillPlaceholders(words, counts);
+  const std::string text = FillPlaceholders(words, goal.values);
   if (line->Term() != goal.term) line->SetTerm(goal.term);
   if (line->text != text) line->SetText(text);
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The first hour's objective line: one short sentence in the HUD saying what to do next (buy the
-// gym, name it, clean it, "7 of 10 items, 2 of 4 windows", take the trash bag out, go to the
-// computer), and a marker over where that is. It follows the game's own state every frame and
-// keeps none of its own; once the office computer has been opened the line goes for good.
+// The objective line: one short sentence in the HUD saying what to do next (buy the gym, name
+// it, clean it, "7 of 10 items, 2 of 4 windows", take the trash bag out, go to the computer),
+// and a marker over where that is. It follows the game's own state every frame and keeps none
+// of its own. Once the office computer has been opened it says what the next level brings, and
+// whenever a machine is worn out it points to the repair first: a broken machine costs money
+// with every customer it sends away.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
 #include "platform/ui/goal_marker.h"
@@ -22,9 +25,14 @@ inline constexpr const char* ObjectiveDustbin = "Objective dustbin";
 inline constexpr const char* ObjectiveTrashBag = "Objective trash bag";
 inline constexpr const char* ObjectiveContainer = "Objective container";
 inline constexpr const char* ObjectiveComputer = "Objective computer";
-inline constexpr std::array kObjectiveTerms = {ObjectiveBuy,     ObjectiveName,     ObjectiveClean,
-                                               ObjectiveDustbin, ObjectiveTrashBag, ObjectiveContainer,
-                                               ObjectiveComputer};
+// {0} the worn-out machine.
+inline constexpr const char* ObjectiveRepair = "Objective repair";
+// {0} the points still missing toward level 2, or toward level 3.
+inline constexpr const char* ObjectiveLevel2 = "Objective level 2";
+inline constexpr const char* ObjectiveLevel3 = "Objective level 3";
+inline constexpr std::array kObjectiveTerms = {
+    ObjectiveBuy,       ObjectiveName,     ObjectiveClean,  ObjectiveDustbin, ObjectiveTrashBag,
+    ObjectiveContainer, ObjectiveComputer, ObjectiveRepair, ObjectiveLevel2,  ObjectiveLevel3};
 }  // namespace terms
 
 class Objective : public ComponentOf<Objective> {
@@ -43,12 +51,14 @@ class Objective : public ComponentOf<Objective> {
 
  private:
   struct Goal {
-    const char* term = nullptr;  // none: the first hour's guidance is over
-    std::array<int, 4> counts{};
+    const char* term = nullptr;       // none: nothing to say
+    std::vector<std::string> values;  // filled into the term's {0}, {1}, ...
     Object* target = nullptr;
   };
   Goal Current() const;
   Goal CleaningGoal() const;
+  Goal RepairGoal(Object& machine) const;
+  Goal NextLevelGoal() const;
   void Present(const Goal& goal);
 
   std::string shown_;

@@ -5,6 +5,7 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
+#include "core/message_history.h"
 #include "core/ui_manager.h"
 #include "customers/membership_controller.h"
 #include "decoration/advertiser_script.h"
@@ -45,6 +46,7 @@ ButtonOperations::ButtonOperations() {
   Add("Protenshop.TakeItButton", &Protenshop::TakeItButton);
   Add("Protenshop.DeclineButton", &Protenshop::DeclineButton);
   Add("MemberShipController.SaveButton", &MemberShipController::SaveButton);
+  Add("MessageHistory.Page", &MessageHistory::Page);
   Add("MemberShipController.HireStaff", &MemberShipController::HireStaff);
   Add("MemberShipController.StaffFire", &MemberShipController::StaffFire);
   Add("UIManger.ShopPanelBtn", &UIManger::ShopPanelBtn);

@@ -5,9 +5,14 @@
 #include "ads/store_manager.h"
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/identifier.h"
 #include "core/item_box.h"
+#include "core/level_progress.h"
+#include "core/message_history.h"
+#include "core/report_page.h"
 #include "core/ui_manager.h"
 #include "customers/changing_room.h"
 #include "customers/customer.h"
@@ -102,6 +107,11 @@ void RegisterGameTypes(ComponentRegistry& r) {
   r.Register<ExerciseMachine>();
   r.Register<MemberShipController>();
   r.Register<Objective>();
+  r.Register<LevelProgress>();
+  r.Register<AmountPopups>();
+  r.Register<GymReport>();
+  r.Register<ReportPage>();
+  r.Register<MessageHistory>();
 }
 
 }  // namespace

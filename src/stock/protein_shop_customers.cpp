@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <string>
 
+#include "core/amount_popups.h"
 #include "core/game_manager.h"
+#include "core/gym_report.h"
 #include "core/wallet.h"
 #include "customers/customer.h"
 #include "platform/core/world.h"
@@ -86,8 +88,12 @@ void Protenshop::TakeItButton() {
     callAds();
     return;
   }
+  // The amount rises where the customer stood to buy.
+  const glm::vec3 soldAt = WaitingCustomer(ProtenCustomer)->GetObject().Position();
   LetCustomerGo();
   wallet::Earn(*gm, item->SellPrice, CashKind::ProteinSale);
+  GymReport::RecordProteinSale();
+  AmountPopups::Rise(soldAt, item->SellPrice);
   Show(gm->CashImage);
   item->Quanity -= 1;
   if (static_cast<std::size_t>(productIndex) < QuanityText.size())

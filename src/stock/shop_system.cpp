@@ -54,6 +54,12 @@ const OtherItems* ShopSystem::Entry(int index) const {
   return &OtherItem[static_cast<std::size_t>(index)];
 }
 
+std::string ShopSystem::TitleOf(const Object& installed) const {
+  for (const OtherItems& item : OtherItem)
+    if (item.Prefab && item.Prefab->name == installed.name) return item.ObjectName;
+  return installed.name;
+}
+
 // ---- Restore ---------------------------------------------------------------------------------
 
 void ShopSystem::Install(const OtherItems& item, const Ref<Object>& place) {

@@ -89,6 +89,10 @@ class ShopSystem : public ComponentOf<ShopSystem> {
   void SpwanCustomer();
   void continueSpwn();
 
+  // What the catalogue calls something it installed (a translation term): the entry whose
+  // template carries the same name; the object's own name when no entry does.
+  std::string TitleOf(const Object& installed) const;
+
   // The interval the start step takes from what the store holds.
   static float SaneCustomerInterval(float stored);
 

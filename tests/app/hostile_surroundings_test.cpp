@@ -5,11 +5,15 @@
 // and that nothing saved was lost. A case that does not end within its deadline is a hang.
 //
 // The read-only folder needs permissions to hold: run as root, the child gives up root first.
+// The full disk is a small tmpfs that the child mounts, filled, in a mount namespace of its own;
+// where it may not make one, that case is passed over.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,7 +40,11 @@ namespace ih::app_test {
 namespace {
 
 namespace fs = std::filesystem;
+using settings_test::FilesStartingWith;
+using settings_test::HotJournalOfAnotherDatabase;
+using settings_test::LogOfARunningStore;
 using settings_test::ReadBytes;
+using settings_test::RunSql;
 using settings_test::TempDir;
 using settings_test::WriteBytes;
 using ::testing::HasSubstr;
@@ -46,6 +54,8 @@ constexpr uid_t kNobody = 65534;
 // The child's exit when it was to give up root and could not (a container without that right);
 // the case then says nothing about the game and is passed over.
 constexpr int kCannotDropRoot = 121;
+// The same for a full disk that the child could not mount.
+constexpr int kCannotMount = 123;
 
 // ---- The child ---------------------------------------------------------------------------------
 
@@ -62,11 +72,41 @@ struct Launch {
   bool withoutRoot = false;
   // Above 0: the child may write no file past this many bytes, as on a disk that is full.
   rlim_t fileSizeLimit = 0;
+  // Mounted over this folder in the child: a small disk holding a copy of fullDiskGame's files,
+  // filled to the last byte.
+  fs::path fullDisk;
+  fs::path fullDiskGame;
+  // Sent to the child once its output holds signalWhen.
+  int signal = 0;
+  std::string signalWhen;
 };
+
+void FillDisk(const fs::path& folder) {
+  const int fd = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const std::string block(4096, 'x');
+  while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+  }
+  // What a block would not take, a byte may.
+  while (fd >= 0 && ::write(fd, "x", 1) > 0) {
+  }
+  if (fd >= 0) ::close(fd);
+}
+
+void MountFullDisk(const Launch& launch) {
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", launch.fullDisk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    ::_exit(kCannotMount);
+  std::error_code ec;
+  if (!launch.fullDiskGame.empty())
+    fs::copy(launch.fullDiskGame, launch.fullDisk / launch.fullDiskGame.filename(),
+             fs::copy_options::recursive, ec);
+  FillDisk(launch.fullDisk);
+}
 
 [[noreturn]] void ExecChild(const Launch& launch, int outFd) {
   ::dup2(outFd, STDOUT_FILENO);
   ::dup2(outFd, STDERR_FILENO);
+  if (!launch.fullDisk.empty()) MountFullDisk(launch);
   if (::chdir(launch.cwd.c_str()) != 0) ::_exit(120);
   if (launch.withoutRoot && ::geteuid() == 0) {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCannotDropRoot);
@@ -103,7 +143,13 @@ ChildRun RunChild(const Launch& launch, const fs::path& outputFile) {
   ::close(outFd);
   const auto until = std::chrono::steady_clock::now() + kDeadline;
   int status = 0;
+  bool signalled = false;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (launch.signal != 0 && !signalled &&
+        ReadBytes(outputFile).find(launch.signalWhen) != std::string::npos) {
+      ::kill(pid, launch.signal);
+      signalled = true;
+    }
     if (std::chrono::steady_clock::now() > until) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
@@ -147,13 +193,20 @@ class Surroundings {
     store->SetInt("FirstInstal", 1);
     store->SetString("GymName", "Iron Hall");
   }
+  // A copy of the game that the case keeps running while the child starts: it holds its store.
+  std::unique_ptr<SqliteSettingsStore> held;
+
   // The game's files, to be damaged by the case.
   void CopyAssets() const { fs::copy(IH_ASSETS_DIR, Assets(), fs::copy_options::recursive); }
   void Play(const std::string& script) const { std::ofstream(Script()) << script; }
 
   Launch Headless(std::map<std::string, std::string> env) const {
     env.emplace("HOME", Home().string());
-    return {{"--headless", "--script", Script().string()}, std::move(env), Root() / "cwd"};
+    Launch launch;
+    launch.args = {"--headless", "--script", Script().string()};
+    launch.env = std::move(env);
+    launch.cwd = Root() / "cwd";
+    return launch;
   }
   Launch HeadlessIn(const fs::path& dataDir) const {
     Launch launch = Headless({});
@@ -211,6 +264,21 @@ struct Case {
   // What must hold afterwards: the save where it belongs, or the thing in the way untouched.
   std::function<void(const Surroundings&)> check;
 };
+
+// A headless run sent the signal once it has written its first value and is playing on.
+Case StoppedBy(const char* what, int signal, const std::string& name) {
+  return {what,
+          [signal](Surroundings& s) {
+            s.Play("frames 2\nset cash int 4321\nframes 1000000\nframes 1000000\nframes 1000000\n");
+            Launch launch = s.HeadlessIn(s.Data());
+            launch.signal = signal;
+            launch.signalWhen = "> frames 1000000";
+            return launch;
+          },
+          kExitSignalBase + signal,
+          {"play.ihs:3: stopped by " + name + "; everything played until then is saved"},
+          [](const Surroundings& s) { EXPECT_EQ(SavedCash(s.Data()), 4321); }};
+}
 
 std::vector<Case> Cases() {
   using S = Surroundings;
@@ -508,6 +576,145 @@ std::vector<Case> Cases() {
        kExitUnreadable,
        {"--screenshot takes a file, not an empty text"},
        [](const S& s) { EXPECT_FALSE(fs::exists(s.HomeData())); }},
+      {"a rollback journal of another database beside the saved game: kept aside, the game plays on",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         WriteBytes(s.Data() / "settings.db-journal", HotJournalOfAnotherDatabase(s.Root()));
+         s.Play("expect key cash = 777\nexpect key GymName = \"Iron Hall\"\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"settings.db-journal was beside the saved game", "It was kept aside as ", "script passed"},
+       [](const S& s) {
+         EXPECT_FALSE(fs::exists(s.Data() / "settings.db-journal"));
+         EXPECT_EQ(FilesStartingWith(s.Data(), "settings.db.foreign-").size(), 1u);
+       }},
+      {"another game's log copied beside the saved game: kept aside, the game plays on",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         WriteBytes(s.Data() / "settings.db-wal", LogOfARunningStore(s.Root() / "other", 5555));
+         s.Play("expect key cash = 777\nexpect key GymName = \"Iron Hall\"\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"settings.db-wal is not this saved game's log (it was written by another store)", "script passed"},
+       [](const S& s) {
+         EXPECT_FALSE(fs::exists(s.Data() / "settings.db-wal"));
+         EXPECT_THAT(FilesStartingWith(s.Data(), "settings.db.foreign-"),
+                     ::testing::Contains(::testing::EndsWith("-wal")));
+         EXPECT_EQ(SavedCash(s.Data()), 777);
+       }},
+      {"a backup put back beside the log of a game that crashed: the log kept aside",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         fs::copy_file(s.Data() / "settings.db", s.Root() / "backup.db");
+         S::SaveAGame(s.Data());
+         const std::string log = LogOfARunningStore(s.Data(), 5555);
+         fs::copy_file(s.Root() / "backup.db", s.Data() / "settings.db",
+                       fs::copy_options::overwrite_existing);
+         WriteBytes(s.Data() / "settings.db-wal", log);
+         s.Play("expect key cash = 777\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"is not this saved game's log (it continues another state of this store", "script passed"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      {"the saved game reached by a hard link while another copy plays it: refused",
+       [](S& s) {
+         S::SaveAGame(s.Root() / "first");
+         std::string error;
+         s.held = SqliteSettingsStore::Open(s.Root() / "first", error);
+         fs::create_directories(s.Data());
+         fs::create_hard_link(s.Root() / "first" / "settings.db", s.Data() / "settings.db");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db is in use by another running copy of Iron Hall"},
+       [](const S& s) {
+         ASSERT_TRUE(s.held);
+         EXPECT_EQ(s.held->GetInt("cash"), 777);
+         EXPECT_EQ(s.held->LastError(), "");
+       }},
+      {"settings.db.lock a folder: refused, naming the lock",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         fs::remove(s.Data() / "settings.db.lock");
+         fs::create_directory(s.Data() / "settings.db.lock");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db.lock, the store's lock, is a folder"},
+       [](const S& s) {
+         fs::remove(s.Data() / "settings.db.lock");
+         EXPECT_EQ(SavedCash(s.Data()), 777);
+       }},
+      {"settings.db.lock a dangling link: refused, nothing made at its target",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         fs::remove(s.Data() / "settings.db.lock");
+         fs::create_symlink(s.Root() / "elsewhere" / "lock", s.Data() / "settings.db.lock");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db.lock, the store's lock, is a link to", "no lock was made at the link's target"},
+       [](const S& s) {
+         EXPECT_FALSE(fs::exists(s.Root() / "elsewhere"));
+         fs::remove(s.Data() / "settings.db.lock");
+         EXPECT_EQ(SavedCash(s.Data()), 777);
+       }},
+      {"a settings table whose values are declared REAL: refused, left untouched",
+       [](S& s) {
+         fs::create_directories(s.Data());
+         RunSql(s.Data() / "settings.db",
+                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL) "
+                "WITHOUT ROWID; INSERT INTO settings VALUES ('cash', 0, 5555)");
+         WriteBytes(s.Root() / "before", ReadBytes(s.Data() / "settings.db"));
+         return s.HeadlessIn(s.Data());
+       },
+       kExitUnreadable,
+       {"settings.db is not an Iron Hall settings store (its settings table is not declared as the game's",
+        "it was left untouched"},
+       [](const S& s) { EXPECT_EQ(ReadBytes(s.Data() / "settings.db"), ReadBytes(s.Root() / "before")); }},
+      {"saved values that cannot be read: each named with what is used instead, the game plays on",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         RunSql(s.Data() / "settings.db",
+                "UPDATE settings SET value = 'lots' WHERE key = 'cash'; "
+                "UPDATE settings SET value = X'0102' WHERE key = 'GymName'");
+         s.Play("frames 2\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"the setting \"cash\" cannot be read (an integer setting holding the text \"lots\"); the game uses "
+        "its "
+        "default for it until it is written again",
+        "the setting \"GymName\" cannot be read (a text setting holding a blob of 2 bytes)", "script passed"},
+       nullptr},
+      {"quitting while the disk refuses writes: what was not saved is said",
+       [](S& s) {
+         S::SaveAGame(s.Data());
+         s.Play("disk refuse\nset cash int 5\nset Level int 3\n");
+         return s.HeadlessIn(s.Data());
+       },
+       kExitPassed,
+       {"the game quits with progress that is not saved: could not save \"Level\", \"cash\": the disk is "
+        "full"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Data()), 777); }},
+      StoppedBy("a headless run ended by SIGTERM: what it played is saved, and it says so", SIGTERM,
+                "SIGTERM"),
+      StoppedBy("a headless run ended by SIGINT (Ctrl+C): the same", SIGINT, "SIGINT"),
+      {"a full disk under the saved game: refused, saying the disk is full and the room needed",
+       [](S& s) {
+         S::SaveAGame(s.Root() / "game");
+         fs::create_directories(s.Root() / "disk");
+         Launch launch = s.HeadlessIn(s.Root() / "disk" / "game");
+         launch.fullDisk = s.Root() / "disk";
+         launch.fullDiskGame = s.Root() / "game";
+         return launch;
+       },
+       kExitUnreadable,
+       {"the disk is full (", "free); the store needs about 3.9 MB free"},
+       [](const S& s) { EXPECT_EQ(SavedCash(s.Root() / "game"), 777); }},
   };
 }
 
@@ -521,6 +728,10 @@ TEST(HostileSurroundings, EachEndsWithAClearMessageOrADocumentedFallbackAndNothi
     ASSERT_FALSE(run.hung) << run.output;
     if (launch.withoutRoot && run.code == kCannotDropRoot) {
       std::cout << "passed over (root cannot be given up here): " << c.what << std::endl;
+      continue;
+    }
+    if (!launch.fullDisk.empty() && run.code == kCannotMount) {
+      std::cout << "passed over (no small disk can be mounted here): " << c.what << std::endl;
       continue;
     }
     EXPECT_EQ(run.code, c.code) << run.output;

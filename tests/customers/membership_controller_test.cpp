@@ -8,6 +8,7 @@
 #include "customers/gym_scene.h"
 #include "customers/membership_controller.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_layer.h"
 #include "support/hidden_object.h"
 
 namespace ih::test {
@@ -34,6 +35,8 @@ struct DeskParts {
   std::vector<Button*> planButtons;
   std::vector<Object*> glows;
   WaypointPath* route = nullptr;
+  Object *storePanel = nullptr, *waitingNotice = nullptr;
+  LocalizedText* waitingText = nullptr;
 };
 
 class MemberShipControllerTest : public ::testing::Test {
@@ -115,6 +118,13 @@ class MemberShipControllerTest : public ::testing::Test {
     d.desk->StaffObject = d.staff;
     d.cashSound = &w.Create("CashSound").Add<AudioSource>();
     d.desk->CashSound = d.cashSound;
+    // A panel that holds the player, such as the store: the desk's card steps aside for it.
+    d.storePanel = &Hidden(w, "StorePanel");
+    d.storePanel->Add<ModalPanel>();
+    d.waitingNotice = &Hidden(w, "DeskWaitingNotice");
+    d.waitingText = &w.Create("DeskWaitingNoticeText", d.waitingNotice).Add<LocalizedText>();
+    d.desk->WaitingNotice = d.waitingNotice;
+    d.desk->WaitingText = d.waitingText;
     d.route = &w.Create("DeskRoute").Add<WaypointPath>();
     d.route->points = {kDeskRouteStart, kDeskAt, kDeskRouteEnd};
   }
@@ -236,6 +246,45 @@ TEST_F(MemberShipControllerTest, TheComputerScreenIsShownAgainAsItWasWhenThePane
   d.computerScreen->SetActive(false);
   d.desk->SaveButton();
   EXPECT_TRUE(d.computerScreen->ActiveSelf());
+}
+
+// ---- The card and the panels that hold the player ------------------------------------------
+
+TEST_F(MemberShipControllerTest, TheCardWaitsWhileAPanelHoldsThePlayerAndTheNoticeCountsWhoWaits) {
+  Start();
+  d.storePanel->SetActive(true);
+  Customer& first = Send(0);
+  ASSERT_TRUE(ReachesDesk(first));
+  gym->Step();
+  EXPECT_FALSE(d.panel->ActiveSelf());
+  EXPECT_TRUE(d.waitingNotice->ActiveSelf());
+  EXPECT_EQ(d.waitingText->Term(), "Customers waiting at the desk");
+  EXPECT_EQ(d.waitingText->values, std::vector<std::string>{"1"});
+  // The customer waits with the plan of its arrival all the same.
+  EXPECT_EQ(d.desk->Cash, kPrices[0]);
+  EXPECT_EQ(d.name->text, "Alex");
+
+  d.storePanel->SetActive(false);
+  gym->Step();
+  EXPECT_TRUE(d.panel->ActiveSelf());
+  EXPECT_FALSE(d.waitingNotice->ActiveSelf());
+  d.planButtons[0]->Click();
+  EXPECT_EQ(gym->gm->YourCash, kStartCash + kPrices[0]);
+  EXPECT_FALSE(d.panel->ActiveSelf());
+  // Opening a panel with nobody waiting shows no notice.
+  d.storePanel->SetActive(true);
+  gym->Step();
+  EXPECT_FALSE(d.waitingNotice->ActiveSelf());
+}
+
+TEST_F(MemberShipControllerTest, ACardOpenedWhileThePlayerWalksHoldsNobodyButTheCustomer) {
+  Start();
+  Customer& who = Send(0);
+  ASSERT_TRUE(ReachesDesk(who));
+  EXPECT_TRUE(d.panel->ActiveSelf());
+  // The card is no panel that holds the player: nothing below it is out of reach.
+  EXPECT_EQ(gym->world.Ui().TopModal(), nullptr);
+  EXPECT_TRUE(gym->world.Ui().TakesInput(*gym->joystick));
 }
 
 // ---- The waiting line ------------------------------------------------------------------------

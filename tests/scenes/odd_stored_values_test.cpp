@@ -3,6 +3,7 @@
 // rule of the game. The sanitizer build runs these too, so an overflow fails there at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -11,11 +12,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/game_session.h"
 #include "cleanliness/garbage.h"
 #include "cleanliness/garbage_manager.h"
 #include "core/game_manager.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/settings/setting_value.h"
+#include "platform/settings/settings_test_support.h"
+#include "platform/settings/sqlite_settings_store.h"
 #include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
 #include "stock/protein_shop.h"
@@ -277,6 +281,47 @@ INSTANTIATE_TEST_SUITE_P(Rows, OddStoredValues, ::testing::ValuesIn(kRows),
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
+
+// Rows of the file that no read can use (written by something else): the game plays on with the
+// default for each, and its log names each once, with what was found and what is used instead.
+TEST(OddStoredValuesInTheFile, EachUnreadableValueIsLoggedOnceWithWhatIsUsedInstead) {
+  settings_test::TempDir dir;
+  {
+    std::string error;
+    auto store = SqliteSettingsStore::Open(dir.Path(), error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt("FirstInstal", 1);
+  }
+  settings_test::RunSql(dir.StoreFile(),
+                        "INSERT INTO settings VALUES ('cash', 0, X'0102'), ('Level', 0, 'three'), "
+                        "('CustomerSpwnTimer', 9, 4.5)");
+  const std::vector<std::string> expected = {
+      "the setting \"cash\" cannot be read (an integer setting holding a blob of 2 bytes)",
+      "the setting \"Level\" cannot be read (an integer setting holding the text \"three\")",
+      "the setting \"CustomerSpwnTimer\" cannot be read (a setting of the unknown type code 9 holding the "
+      "real",
+  };
+  SessionOptions options;
+  options.assetsDir = DefaultAssetsDirectory();
+  std::string error;
+  auto session = GameSession::Open(dir.Path(), options, error);
+  ASSERT_TRUE(session) << error;
+  ASSERT_TRUE(session->Start(1.0f / 60.0f, error)) << error;
+  ASSERT_TRUE(session->EnterScene("GamePlay", 1.0f / 60.0f, error)) << error;
+  ASSERT_TRUE(GameManager::GM);
+  EXPECT_EQ(GameManager::GM->YourCash, 0);
+  EXPECT_EQ(GameManager::GM->Level, 0);
+  // Opening the app again on the same store says nothing new.
+  ASSERT_TRUE(session->Restart(1.0f / 60.0f, error)) << error;
+  for (const std::string& words : expected) {
+    const auto& lines = session->GetWorld().GetLog().Lines();
+    const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(words) != std::string::npos &&
+             line.find("the game uses its default for it until it is written again") != std::string::npos;
+    });
+    EXPECT_EQ(count, 1) << words;
+  }
+}
 
 }  // namespace
 }  // namespace ih::test

@@ -68,13 +68,28 @@ std::vector<SeedInput> DeepScenes() {
   return {{"deep-children", children}, {"deep-array", array}};
 }
 
+// Inputs that reach the store's rarer operations at once: writes, then a foreign log and a
+// foreign rollback journal put beside the closed store, a reopening, a second copy.
+std::vector<SeedInput> StoreSeeds() {
+  const std::string writes = {0, 0, 1, 0, 0, 0, 9, 5, 4, 'I', 'r', 'o', 'n', 13, 0, 1, 2, 3, 4, 16};
+  return {
+      {"store-foreign-log", writes + std::string{31, 0, 19, 0}},
+      {"store-foreign-journal", writes + std::string{31, 1, 19, 0}},
+      {"store-foreign-both", writes + std::string{31, 0, 0, 1, 7, 0, 0, 0, 31, 1, 26, 29, 30}},
+  };
+}
+
 }  // namespace
 
 std::vector<SeedInput> SeedInputs(std::string_view target, const fs::path& sourceDir) {
   const fs::path scripts[] = {sourceDir / "tests" / "scenarios", sourceDir / "examples",
                               sourceDir / "docs" / "screenshots"};
-  if (target == "script_reader" || target == "settings_store")
-    return FilesOf({std::begin(scripts), std::end(scripts)}, ".ihs");
+  if (target == "script_reader") return FilesOf({std::begin(scripts), std::end(scripts)}, ".ihs");
+  if (target == "settings_store") {
+    std::vector<SeedInput> seeds = FilesOf({std::begin(scripts), std::end(scripts)}, ".ihs");
+    for (SeedInput& seed : StoreSeeds()) seeds.push_back(std::move(seed));
+    return seeds;
+  }
   if (target == "scene_loader") {
     std::vector<SeedInput> seeds =
         FilesOf({sourceDir / "assets" / "scenes", sourceDir / "assets" / "scenes" / "gameplay"}, ".json");

@@ -12,6 +12,8 @@
 
 #include <bit>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -201,7 +203,8 @@ class StoreRun {
     Reopen,
     ReadFile,
     SecondCopy,
-    ReadAll
+    ReadAll,
+    ReopenBesideForeignFile
   };
 
   // Out of every 32 values of the operation byte.
@@ -214,7 +217,7 @@ class StoreRun {
         Operation::End,      Operation::End,        Operation::End,      Operation::Read,
         Operation::Read,     Operation::Read,       Operation::Read,     Operation::Read,
         Operation::Read,     Operation::Read,       Operation::Reopen,   Operation::ReadFile,
-        Operation::ReadFile, Operation::SecondCopy, Operation::ReadAll,  Operation::ReadAll,
+        Operation::ReadFile, Operation::SecondCopy, Operation::ReadAll,  Operation::ReopenBesideForeignFile,
     };
     return kTable[byte % 32];
   }
@@ -266,8 +269,58 @@ class StoreRun {
         return SecondCopyIsRefused();
       case Operation::ReadAll:
         return CompareAll();
+      case Operation::ReopenBesideForeignFile:
+        return ReopenBesideForeignFile(reader_.Byte() % 2 == 0 ? "-wal" : "-journal");
     }
     return {};
+  }
+
+  // Another store's log, or another database's hot rollback journal, put beside the store while
+  // it is closed: it opens with exactly what it had committed, and says it kept the file aside.
+  std::string ReopenBesideForeignFile(const std::string& ending) {
+    Shared().reset();
+    model_.committed = model_.visible;
+    model_.depth = 0;
+    WriteFile(Folder() / ("settings.db" + ending), ending == "-wal" ? ForeignLog() : ForeignJournal());
+    std::string error;
+    Shared() = SqliteSettingsStore::Open(Folder(), error);
+    if (!Shared()) return "the store does not open beside a foreign " + ending + ": " + error;
+    if (File().OpenNotices().size() != 1) return "a foreign " + ending + " was not reported";
+    for (const auto& entry : fs::directory_iterator(Folder()))
+      if (entry.path().filename().string().starts_with("settings.db.foreign-")) fs::remove(entry.path());
+    return CompareAll();
+  }
+
+  // Made once: they cost a store of their own.
+  static const std::string& ForeignLog() {
+    static const std::string* log = [] {
+      const fs::path other = ScratchFolder() / "other-store";
+      std::string error;
+      auto store = SqliteSettingsStore::Open(other, error);
+      for (int step = 0; store && step < 20; ++step) store->SetInt("cash", 5555 + step);
+      auto* bytes = new std::string(ReadWhole(other / "settings.db-wal"));
+      return bytes;
+    }();
+    return *log;
+  }
+  static const std::string& ForeignJournal() {
+    static const std::string* journal = [] {
+      const fs::path file = ScratchFolder() / "other.db";
+      sqlite3* raw = nullptr;
+      sqlite3_open(file.c_str(), &raw);
+      SqliteDatabase db(raw);
+      sqlite3_exec(raw,
+                   "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE t (x); "
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                   "INSERT INTO t SELECT randomblob(100) FROM n; BEGIN; UPDATE t SET x = randomblob(100);",
+                   nullptr, nullptr, nullptr);
+      return new std::string(ReadWhole(file.string() + "-journal"));
+    }();
+    return *journal;
+  }
+  static std::string ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   // Closing commits a batch left open; what opens again is everything written. (The memory

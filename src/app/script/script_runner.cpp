@@ -136,6 +136,7 @@ CommandOutcome ScriptRunner::RunFrames(long long count, const FrameInput& input)
       return CommandOutcome::Unreadable("scene \"" + world.SceneName() +
                                         "\" cannot be loaded: " + world.SceneError());
     if (CommandOutcome checked = CheckFrame(); !checked.ok()) return checked;
+    if (stopSignal_ && *stopSignal_ != 0) return {kExitSignalBase + *stopSignal_, "stopped by a signal"};
   }
   return CommandOutcome::Ok();
 }

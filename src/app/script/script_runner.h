@@ -9,6 +9,7 @@
 // line says where. Exit code 2 is kept for what cannot be read: a scene that fails to load,
 // and a settings store that refuses writes.
 
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -56,6 +57,8 @@ class ScriptRunner {
   // Ends the run, as passed, after the first command that leaves this much game time played:
   // a soak repeats its cycle more often than it needs and stops at the game time it was given.
   void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
+  // The run stops after the frame in which *signal becomes non-zero (set by a signal handler).
+  void SetStopSignal(const volatile std::sig_atomic_t* signal) { stopSignal_ = signal; }
 
  private:
   // Frames (script_runner.cpp).
@@ -90,6 +93,7 @@ class ScriptRunner {
   float frameTime_;
   FrameCheck frameCheck_;
   double timeLimit_ = 0.0;  // 0: none
+  const volatile std::sig_atomic_t* stopSignal_ = nullptr;
   bool quitNoted_ = false;
   std::size_t printedLogLines_ = 0;
 };

@@ -36,6 +36,7 @@ class ForwardingSettingsStore : public SettingsStore {
   void EndBatch() override { inner_->EndBatch(); }
 
   const std::string& LastError() const override { return inner_->LastError(); }
+  std::string Unsaved() const override { return inner_->Unsaved(); }
 
   SettingsStore& Inner() { return *inner_; }
   const SettingsStore& Inner() const { return *inner_; }

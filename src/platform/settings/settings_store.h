@@ -36,6 +36,9 @@ class SettingsStore {
 
   // Empty while every write has reached the disk; otherwise the reason the last one failed.
   virtual const std::string& LastError() const = 0;
+  // What is written but not on the disk outside a batch (writes the disk refused), for the
+  // player to be told when the game quits with them: empty when nothing is owed.
+  virtual std::string Unsaved() const { return {}; }
 };
 
 // Holds a batch open on a store for as long as it lives; a null store is allowed, for worlds

@@ -24,10 +24,30 @@ int TypeCode(SettingType type) {
   return kTextCode;
 }
 
+// What a column holds, for a message: "the text \"lots\"", "a blob of 4 bytes", "NULL". Asked
+// before any conversion, which would change the storage class.
+std::string Described(sqlite3_stmt* row, int column) {
+  constexpr std::size_t kShownChars = 40;
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return "the integer " + std::to_string(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT:
+      return "the real " + std::to_string(sqlite3_column_double(row, column));
+    case SQLITE_TEXT: {
+      const std::string text = ColumnText(row, column);
+      return "the text \"" + text.substr(0, kShownChars) + (text.size() > kShownChars ? "...\"" : "\"");
+    }
+    case SQLITE_BLOB:
+      return "a blob of " + std::to_string(sqlite3_column_bytes(row, column)) + " bytes";
+    default:
+      return "NULL";
+  }
+}
+
 std::optional<SettingValue> ReadInt(sqlite3_stmt* row, std::string& problem) {
   // The storage class is only meaningful before any conversion, so it is asked first.
   if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
-    problem = "an integer setting without an integer value";
+    problem = "an integer setting holding " + Described(row, 2);
     return std::nullopt;
   }
   const std::int64_t stored = sqlite3_column_int64(row, 2);
@@ -42,10 +62,12 @@ std::optional<SettingValue> ReadInt(sqlite3_stmt* row, std::string& problem) {
 std::optional<SettingValue> ReadFloat(sqlite3_stmt* row, std::string& problem) {
   const int storage = sqlite3_column_type(row, 2);
   if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-  const double stored = sqlite3_column_double(row, 2);
   if (storage != SQLITE_FLOAT) {
-    problem = "a float setting without a real value";
-  } else if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) {
+    problem = "a float setting holding " + Described(row, 2);
+    return std::nullopt;
+  }
+  const double stored = sqlite3_column_double(row, 2);
+  if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) {
     problem = "the real " + std::to_string(stored) + " does not fit a float";
   } else {
     return static_cast<float>(stored);
@@ -61,10 +83,10 @@ std::optional<SettingValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
       return ReadFloat(row, problem);
     case kTextCode:
       if (sqlite3_column_type(row, 2) == SQLITE_TEXT) return ColumnText(row, 2);
-      problem = "a text setting without a text value";
+      problem = "a text setting holding " + Described(row, 2);
       return std::nullopt;
   }
-  problem = "the unknown type code " + ColumnText(row, 1);
+  problem = "a setting of the unknown type code " + ColumnText(row, 1) + " holding " + Described(row, 2);
   return std::nullopt;
 }
 
@@ -78,17 +100,29 @@ int InspectSettingsTable(sqlite3* db, TableState& state, std::string& detail) {
     state = TableState::Absent;
     return SQLITE_OK;
   }
-  // Only the columns that the store reads and writes matter; their declared types do not, as every
-  // row's value is checked on load anyway.
+  // The declared types matter as much as the names: a value column declared REAL or TEXT would
+  // convert every integer the game writes, and a rowid table lets a key be a blob or NULL, so a
+  // blob "cash" could stand beside the text one.
   std::string columns;
-  rc = QueryFirstText(db,
-                      "SELECT group_concat(name || ':' || pk, ',') FROM "
-                      "(SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid)",
-                      columns);
+  rc = QueryFirstText(
+      db,
+      "SELECT group_concat(name || ' ' || upper(type) || ' ' || \"notnull\" || ' ' || pk, ', ') "
+      "FROM (SELECT * FROM pragma_table_info('settings') ORDER BY cid)",
+      columns);
   if (rc != SQLITE_OK) return rc;
-  state = columns == "key:1,type:0,value:0" ? TableState::Ours : TableState::Foreign;
-  if (state == TableState::Foreign) {
-    detail = columns.empty() ? "it has no settings table" : "its settings table has other columns";
+  std::string withoutRowid;
+  rc = QueryFirstText(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'",
+                      withoutRowid);
+  if (rc != SQLITE_OK) return rc;
+  state = TableState::Foreign;
+  if (columns.empty()) {
+    detail = "it has no settings table";
+  } else if (columns != "key TEXT 1 1, type INTEGER 1 0, value  0 0") {
+    detail = "its settings table is not declared as the game's (found: " + columns + ")";
+  } else if (withoutRowid != "1") {
+    detail = "its settings table is a rowid table, whose keys may be blobs or NULL";
+  } else {
+    state = TableState::Ours;
   }
   return SQLITE_OK;
 }
@@ -117,13 +151,17 @@ int LoadSettings(sqlite3* db, const std::string& fileName, MemorySettingsStore& 
   int rc = select.Prepare(db, "SELECT key, type, value FROM settings");
   if (rc != SQLITE_OK) return rc;
   while ((rc = select.Step()) == SQLITE_ROW) {
+    // The game's keys are texts; a blob of the same bytes must not stand in for one. The type is
+    // asked before the key is read as text, which would convert it.
+    const bool textKey = sqlite3_column_type(select.Get(), 0) == SQLITE_TEXT;
+    std::string problem =
+        textKey ? std::string() : "a key that is " + Described(select.Get(), 0) + ", not a text";
     const std::string key = ColumnText(select.Get(), 0);
-    std::string problem;
-    if (std::optional<SettingValue> value = ReadValue(select.Get(), problem)) {
+    if (std::optional<SettingValue> value = textKey ? ReadValue(select.Get(), problem) : std::nullopt) {
       values.Set(key, std::move(*value));
     } else {
       warnings.push_back(fileName + ": the setting \"" + key + "\" cannot be read (" + problem +
-                         "); it reads as absent until it is written again");
+                         "); the game uses its default for it until it is written again");
     }
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;

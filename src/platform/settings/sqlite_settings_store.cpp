@@ -14,7 +14,9 @@ SqliteSettingsStore::SqliteSettingsStore(Parts parts)
       lock_(std::move(parts.lock)),
       db_(std::move(parts.db)),
       values_(std::move(parts.values)),
-      loadWarnings_(std::move(parts.warnings)) {}
+      loadWarnings_(std::move(parts.warnings)),
+      openNotices_(std::move(parts.notices)),
+      commitMark_(parts.commitMark) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
   CommitOwed();
@@ -82,7 +84,9 @@ void SqliteSettingsStore::Owe(std::string_view key) {
 // at the end of a whole batch. A refused commit leaves the file as it was and everything owed.
 bool SqliteSettingsStore::CommitOwed() {
   if (owed_.Empty()) return true;
-  const bool done = Run(begin_) && (!owed_.EraseOwed() || Run(deleteAll_)) && WriteOwedKeys() && Run(commit_);
+  const std::uint32_t commit = commitMark_ + 1;
+  const bool done = Run(begin_) && (!owed_.EraseOwed() || Run(deleteAll_)) && WriteOwedKeys() &&
+                    MarkCommit(commit) && Run(commit_);
   if (!done) {
     lastError_ = "could not " + OwedDescription() + " " + file_.string() + ": " + failure_;
     RollBack();
@@ -90,7 +94,24 @@ bool SqliteSettingsStore::CommitOwed() {
   }
   owed_.Clear();
   lastError_.clear();
+  commitMark_ = commit;
   return true;
+}
+
+// Every commit carries the store's mark and its own number in the file's header, so that the
+// log can be told from another's (store_log_check.h). The header's fields take no bound
+// parameter; the number is the store's own counter, never outside text.
+bool SqliteSettingsStore::MarkCommit(std::uint32_t commit) {
+  const std::string sql = "PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(commit));
+  if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  failure_ = sqlite3_errmsg(db_.get());
+  return false;
+}
+
+// Owed outside a batch means the disk refused the last commit, whose message says what it held.
+std::string SqliteSettingsStore::Unsaved() const {
+  if (owed_.Empty()) return {};
+  return lastError_.empty() ? "could not " + OwedDescription() + " " + file_.string() : lastError_;
 }
 
 bool SqliteSettingsStore::WriteOwedKeys() {

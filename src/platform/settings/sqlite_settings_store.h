@@ -18,6 +18,7 @@
 // player as if the game had lost their progress; refusing tells them once, and the next start
 // begins a new store beside the kept copy.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,10 +63,14 @@ class SqliteSettingsStore final : public SettingsStore {
   void EndBatch() override;
 
   const std::string& LastError() const override { return lastError_; }
+  std::string Unsaved() const override;
 
   const std::filesystem::path& FilePath() const { return file_; }
   // Rows found at open that the game cannot read; they read as absent and stay in the file.
   const std::vector<std::string>& LoadWarnings() const { return loadWarnings_; }
+  // What opening did beside the store that the player should hear of: a rollback journal or a
+  // log of another store kept aside, each named.
+  const std::vector<std::string>& OpenNotices() const { return openNotices_; }
   // Every value the game reads, committed or not, for tools that compare a whole store.
   const MemorySettingsStore& Values() const { return values_; }
 
@@ -76,6 +81,8 @@ class SqliteSettingsStore final : public SettingsStore {
     SqliteDatabase db;
     MemorySettingsStore values;
     std::vector<std::string> warnings;
+    std::vector<std::string> notices;
+    std::uint32_t commitMark = 0;  // the number of the last commit, from the file's header
   };
   explicit SqliteSettingsStore(Parts parts);
   bool PrepareStatements(std::string& error);
@@ -85,6 +92,7 @@ class SqliteSettingsStore final : public SettingsStore {
   bool WriteOwedKeys();
   bool Write(std::string_view key);
   bool Run(SqliteStatement& statement);
+  bool MarkCommit(std::uint32_t commit);
   void RollBack();
   std::string OwedDescription() const;
 
@@ -100,8 +108,10 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteStatement rollback_;
   MemorySettingsStore values_;
   std::vector<std::string> loadWarnings_;
+  std::vector<std::string> openNotices_;
 
   int batchDepth_ = 0;
+  std::uint32_t commitMark_ = 0;
   PendingWrites owed_;
   std::string failure_;  // SQLite's message for the statement that failed last
   std::string lastError_;

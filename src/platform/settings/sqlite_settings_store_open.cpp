@@ -7,17 +7,21 @@
 //   3. Checking the file
 //   4. SqliteSettingsStore::Open
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "platform/settings/settings_table.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "platform/settings/store_file.h"
+#include "platform/settings/store_log_check.h"
 
 namespace ih {
 namespace {
@@ -64,6 +68,48 @@ std::string LinkedFolderMessage(const fs::path& link, const fs::path& file) {
 
 std::string FailedMessage(const fs::path& file, const std::string& detail) {
   return "cannot open the settings store " + file.string() + ": " + detail;
+}
+
+std::string ForeignJournalNotice(const fs::path& file, const fs::path& aside) {
+  return file.string() +
+         "-journal was beside the saved game, whose store never keeps a rollback journal: it "
+         "belongs to another database. It was kept aside as " +
+         aside.string() + " and not played into the saved game, which goes on as it was.";
+}
+
+std::string ForeignLogNotice(const fs::path& file, const std::string& detail, const fs::path& aside) {
+  return file.string() + "-wal is not this saved game's log (" + detail + "). It was kept aside as " +
+         aside.string() + " and not played into the saved game, which goes on as the file last saved it.";
+}
+
+std::string NotMovedMessage(const fs::path& sidecar, const std::string& why, const std::string& reason) {
+  return sidecar.string() + " " + why + ", and could not be moved aside (" + reason +
+         "); nothing was changed. Move it elsewhere";
+}
+
+std::string Size(double bytes) {
+  const char* units[] = {"bytes", "KB", "MB", "GB"};
+  int unit = 0;
+  while (bytes >= 1024.0 && unit < 3) {
+    bytes /= 1024.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", bytes, units[unit]);
+  return text;
+}
+
+// The room the store takes while it runs: its log grows to about a thousand pages before it is
+// copied into the file, and the log's index takes 32 KB.
+constexpr double kRoomNeeded = 1000.0 * 4096.0 + 32.0 * 1024.0;
+
+std::string FullDiskDetail(const fs::path& folder) {
+  struct statvfs disk {};
+  std::string free;
+  if (::statvfs(folder.c_str(), &disk) == 0)
+    free = " (" + Size(static_cast<double>(disk.f_bavail) * static_cast<double>(disk.f_frsize)) + " free)";
+  return "the disk is full" + free + "; the store needs about " + Size(kRoomNeeded) +
+         " free for its log while the game runs. Free some space and start the game again";
 }
 
 // ---- 2. The data directory ----------------------------------------------------------------------
@@ -119,11 +165,20 @@ struct CheckedFile {
   SqliteDatabase db;
   MemorySettingsStore values;
   std::vector<std::string> warnings;
-  std::string detail;  // why the verdict is not Ready
+  std::vector<std::string> notices;
+  std::string detail;      // why the verdict is not Ready
+  bool outOfRoom = false;  // the disk was full: the message says so, and how much room is needed
 };
+
+// A full disk reaches SQLite at open as a failed write of the log or of its index, which it
+// reports as "disk I/O error"; the system's own error says what happened.
+bool OutOfRoom(int rc, sqlite3* db) {
+  return (rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+}
 
 Verdict FromCode(int rc, CheckedFile& checked) {
   checked.detail = checked.db ? sqlite3_errmsg(checked.db.get()) : sqlite3_errstr(rc);
+  checked.outOfRoom = OutOfRoom(rc, checked.db.get());
   return IsDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
 }
 
@@ -168,10 +223,13 @@ Verdict CheckIntegrity(CheckedFile& checked) {
   return Verdict::Damaged;
 }
 
-Verdict UseWriteAheadLog(SqliteSettingsStore::Durability durability, CheckedFile& checked) {
+Verdict UseWriteAheadLog(SqliteSettingsStore::Durability durability, bool existing, CheckedFile& checked) {
   sqlite3* db = checked.db.get();
   std::string mode;
-  int rc = QueryFirstText(db, "PRAGMA journal_mode = WAL", mode);
+  // Turning a new file to WAL writes its first page; through an in-memory journal, that never
+  // leaves a rollback journal beside the store, which the next start would take for another's.
+  int rc = existing ? SQLITE_OK : QueryFirstText(db, "PRAGMA journal_mode = MEMORY", mode);
+  if (rc == SQLITE_OK) rc = QueryFirstText(db, "PRAGMA journal_mode = WAL", mode);
   if (rc != SQLITE_OK) return FromCode(rc, checked);
   if (mode != "wal") {
     checked.detail = "it cannot keep a write-ahead log (journal mode " + mode + ")";
@@ -193,8 +251,64 @@ Verdict LoadTable(const fs::path& file, TableState table, CheckedFile& checked) 
   return rc == SQLITE_OK ? Verdict::Ready : FromCode(rc, checked);
 }
 
-// Each step runs only if the ones before it found nothing wrong; only the last two write.
-Verdict CheckFile(const fs::path& file, SqliteSettingsStore::Durability durability, CheckedFile& checked) {
+// Side files SQLite would play into the store, moved aside before it opens the file: a rollback
+// journal (the store is always in WAL mode, so one is never its own) and a log that is not this
+// file's (store_log_check.h).
+Verdict SetForeignSideFilesAside(const fs::path& file, CheckedFile& checked) {
+  std::error_code ec;
+  std::string reason;
+  const fs::path journal = file.string() + "-journal";
+  if (fs::exists(fs::symlink_status(journal, ec))) {
+    const std::optional<fs::path> aside = MoveForeignSideFileAside(file, "-journal", reason);
+    if (!aside) {
+      checked.detail = NotMovedMessage(journal, "is a rollback journal of another database", reason);
+      return Verdict::Failed;
+    }
+    checked.notices.push_back(ForeignJournalNotice(file, *aside));
+  }
+  const LogVerdict log = CheckStoreLog(file);
+  if (log.owner != LogOwner::Foreign) return Verdict::Ready;
+  const std::optional<fs::path> aside = MoveForeignSideFileAside(file, "-wal", reason);
+  if (!aside) {
+    checked.detail =
+        NotMovedMessage(file.string() + "-wal", "is not this saved game's log (" + log.detail + ")", reason);
+    return Verdict::Failed;
+  }
+  checked.notices.push_back(ForeignLogNotice(file, log.detail, *aside));
+  return Verdict::Ready;
+}
+
+int ReadHeaderNumber(sqlite3* db, const char* pragma, std::uint32_t& value) {
+  std::string text;
+  const int rc = QueryFirstText(db, pragma, text);
+  value = static_cast<std::uint32_t>(std::strtoll(text.c_str(), nullptr, 10));
+  return rc;
+}
+
+// A store without its mark (a new one, or one made by an older version of the game) gets one:
+// its log is copied into the file first, so that the marking commit starts a log of its own,
+// then copied in again, so that the file carries the mark.
+Verdict MarkStore(CheckedFile& checked, StoreMark& mark) {
+  sqlite3* db = checked.db.get();
+  int rc = ReadHeaderNumber(db, "PRAGMA application_id", mark.store);
+  if (rc == SQLITE_OK) rc = ReadHeaderNumber(db, "PRAGMA user_version", mark.commit);
+  if (rc != SQLITE_OK) return FromCode(rc, checked);
+  if (mark.store != 0) return Verdict::Ready;
+  std::random_device random;
+  std::uint32_t store = 0;
+  while (store == 0) store = random();
+  const std::string sql = "PRAGMA wal_checkpoint(TRUNCATE); BEGIN IMMEDIATE; PRAGMA application_id = " +
+                          std::to_string(static_cast<std::int32_t>(store)) +
+                          "; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
+  rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return FromCode(rc, checked);
+  mark.store = store;
+  return Verdict::Ready;
+}
+
+// Each step runs only if the ones before it found nothing wrong; only the last three write.
+Verdict CheckFile(const fs::path& file, SqliteSettingsStore::Durability durability, StoreLock& lock,
+                  CheckedFile& checked, StoreMark& mark) {
   if (std::string sidecar = SidecarInTheWay(file); !sidecar.empty()) {
     checked.detail = sidecar + "; move it elsewhere";
     return Verdict::Failed;
@@ -203,18 +317,24 @@ Verdict CheckFile(const fs::path& file, SqliteSettingsStore::Durability durabili
   if (kind == StoreFileKind::NotSqlite) return Verdict::NotAStore;
   if (kind == StoreFileKind::Unreadable) return Verdict::Failed;
   const bool existing = kind == StoreFileKind::Sqlite;
-
-  Verdict verdict = OpenDatabase(file, !existing, checked);
+  Verdict verdict = SetForeignSideFilesAside(file, checked);
   if (verdict != Verdict::Ready) return verdict;
+
+  verdict = OpenDatabase(file, !existing, checked);
+  if (verdict != Verdict::Ready) return verdict;
+  if (LockFailure failure; !lock.HoldFile(file, failure)) {
+    checked.detail = "cannot lock it: " + failure.reason;
+    return Verdict::Failed;
+  }
   TableState table = TableState::Absent;
   const int rc = InspectSettingsTable(checked.db.get(), table, checked.detail);
   if (rc != SQLITE_OK) return FromCode(rc, checked);
   if (table == TableState::Foreign) return Verdict::NotAStore;
   if (existing && (verdict = CheckIntegrity(checked)) != Verdict::Ready) return verdict;
-  if ((verdict = UseWriteAheadLog(durability, checked)) != Verdict::Ready) return verdict;
+  if ((verdict = UseWriteAheadLog(durability, existing, checked)) != Verdict::Ready) return verdict;
   if ((verdict = LoadTable(file, table, checked)) != Verdict::Ready) return verdict;
   sqlite3_db_config(checked.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return Verdict::Ready;
+  return MarkStore(checked, mark);
 }
 
 std::string KeepDamagedAside(const fs::path& file, const std::string& detail) {
@@ -249,21 +369,32 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
   if (file != named && !CheckLinkedFolder(named, file, error)) return nullptr;
 
   LockFailure lockFailure;
-  std::optional<StoreLock> lock = StoreLock::Acquire(file.string() + ".lock", lockFailure);
+  std::optional<StoreLock> lock = StoreLock::Acquire(file, lockFailure);
   if (!lock) {
-    error = lockFailure.heldElsewhere ? HeldMessage(file)
-                                      : UnwritableMessage(file.parent_path(), file, lockFailure.reason);
+    switch (lockFailure.kind) {
+      case LockFailure::Kind::Held:
+        error = HeldMessage(file);
+        break;
+      case LockFailure::Kind::InTheWay:
+        error = FailedMessage(file, lockFailure.reason);
+        break;
+      case LockFailure::Kind::Unwritable:
+        error = UnwritableMessage(file.parent_path(), file, lockFailure.reason);
+        break;
+    }
     return nullptr;
   }
 
   CheckedFile checked;
-  switch (CheckFile(file, durability, checked)) {
+  StoreMark mark;
+  switch (CheckFile(file, durability, *lock, checked, mark)) {
     case Verdict::Ready:
       break;
     case Verdict::NotAStore:
       error = NotAStoreMessage(file, checked.detail);
       return nullptr;
     case Verdict::Failed:
+      if (checked.outOfRoom) checked.detail = FullDiskDetail(file.parent_path());
       error = FailedMessage(file, checked.detail);
       return nullptr;
     case Verdict::Damaged:
@@ -274,7 +405,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
 
   std::unique_ptr<SqliteSettingsStore> store(
       new SqliteSettingsStore(Parts{file, std::move(*lock), std::move(checked.db), std::move(checked.values),
-                                    std::move(checked.warnings)}));
+                                    std::move(checked.warnings), std::move(checked.notices), mark.commit}));
   if (!store->PrepareStatements(error)) return nullptr;
   return store;
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -26,15 +28,41 @@ std::string UtcTimestamp() {
   return text.data();
 }
 
-// Two damaged files found within one second must not overwrite each other.
-fs::path FreeDamagedName(const fs::path& file) {
-  const std::string base = file.string() + ".damaged-" + UtcTimestamp();
-  fs::path candidate = base;
+bool AnyExists(const fs::path& base) {
   std::error_code ec;
-  for (int suffix = 2; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++suffix) {
-    candidate = base + "-" + std::to_string(suffix);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    if (fs::exists(fs::symlink_status(base.string() + suffix, ec))) return true;
   }
+  return false;
+}
+
+// "<file>.<word>-<UTC time>": two files kept aside within one second must not overwrite each other.
+fs::path FreeAsideName(const fs::path& file, std::string_view word) {
+  const std::string base = file.string() + "." + std::string(word) + "-" + UtcTimestamp();
+  fs::path candidate = base;
+  for (int suffix = 2; AnyExists(candidate); ++suffix) candidate = base + "-" + std::to_string(suffix);
   return candidate;
+}
+
+// Renames each of file+suffix that is there to aside+suffix, in the order given; on a failure
+// puts back what it had moved and says why.
+bool MoveSetAside(const fs::path& file, const fs::path& aside, std::initializer_list<const char*> suffixes,
+                  std::string& reason) {
+  std::vector<std::pair<fs::path, fs::path>> moved;
+  std::error_code ec;
+  for (const char* suffix : suffixes) {
+    const fs::path from = file.string() + suffix;
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    const fs::path to = aside.string() + suffix;
+    fs::rename(from, to, ec);
+    if (ec) {
+      reason = "cannot rename " + from.string() + ": " + ec.message();
+      for (const auto& [original, renamed] : moved) fs::rename(renamed, original, ec);
+      return false;
+    }
+    moved.emplace_back(from, to);
+  }
+  return true;
 }
 
 }  // namespace
@@ -106,25 +134,25 @@ StoreFileKind ClassifyStoreFile(const fs::path& file, std::string& reason) {
 }
 
 std::optional<fs::path> MoveDamagedStoreAside(const fs::path& file, std::string& reason) {
-  const fs::path aside = FreeDamagedName(file);
+  const fs::path aside = FreeAsideName(file, "damaged");
   // The log holds writes not yet copied into the main file; left behind, it would be replayed
   // into the fresh store that the next run creates. It moves first, so that a failure leaves the
   // store exactly as it was found.
-  std::vector<std::pair<fs::path, fs::path>> moved;
-  std::error_code ec;
-  for (const char* sidecar : {"-wal", "-shm", ""}) {
-    const fs::path from = file.string() + sidecar;
-    const fs::path to = aside.string() + sidecar;
-    if (*sidecar != '\0' && !fs::exists(from, ec)) continue;
-    fs::rename(from, to, ec);
-    if (ec) {
-      reason = "cannot rename " + from.string() + ": " + ec.message();
-      for (const auto& [original, renamed] : moved) fs::rename(renamed, original, ec);
-      return std::nullopt;
-    }
-    moved.emplace_back(from, to);
-  }
+  if (!MoveSetAside(file, aside, {"-wal", "-shm", ""}, reason)) return std::nullopt;
   return aside;
+}
+
+std::optional<fs::path> MoveForeignSideFileAside(const fs::path& file, std::string_view sidecar,
+                                                 std::string& reason) {
+  const fs::path aside = FreeAsideName(file, "foreign");
+  // A log goes with its index, which describes that log and no other.
+  const bool log = sidecar == "-wal";
+  if (!MoveSetAside(file, aside,
+                    log ? std::initializer_list<const char*>{"-wal", "-shm"}
+                        : std::initializer_list<const char*>{"-journal"},
+                    reason))
+    return std::nullopt;
+  return fs::path(aside.string() + std::string(sidecar));
 }
 
 }  // namespace ih

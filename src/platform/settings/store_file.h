@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ih {
 
@@ -38,5 +39,12 @@ StoreFileKind ClassifyStoreFile(const std::filesystem::path& file, std::string& 
 // committed writes. Returns the new name of file, or nothing with the reason it could not move.
 std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem::path& file,
                                                            std::string& reason);
+
+// Renames a side file that does not belong to the store, "-journal" or "-wal" (the log, with its
+// index "-shm"), to "<file>.foreign-<UTC time>" plus the same ending, so that SQLite never plays
+// it into the store and nothing is deleted. Returns the side file's new name, or nothing with
+// the reason it could not move.
+std::optional<std::filesystem::path> MoveForeignSideFileAside(const std::filesystem::path& file,
+                                                              std::string_view sidecar, std::string& reason);
 
 }  // namespace ih

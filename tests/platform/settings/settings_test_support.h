@@ -17,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/settings/sqlite_settings_store.h"
+
 namespace ih::settings_test {
 
 class TempDir {
@@ -102,5 +104,34 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = SIG_DFL;
 };
+
+// A hot rollback journal of another database: a transaction whose pages went to the file before
+// it committed, copied while it was still open. SQLite would play it back into any file it lies
+// beside.
+inline std::string HotJournalOfAnotherDatabase(const std::filesystem::path& dir) {
+  const std::filesystem::path file = dir / "other.db";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE t (x); "
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+               "INSERT INTO t SELECT randomblob(100) FROM n; BEGIN; UPDATE t SET x = randomblob(100);",
+               nullptr, nullptr, nullptr);
+  std::string journal = ReadBytes(file.string() + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return journal;
+}
+
+// The log of a store in dir while it still runs, as a crash leaves it or a player copies it: a
+// game with cash + 19, and another gym's name.
+inline std::string LogOfARunningStore(const std::filesystem::path& dir, int cash) {
+  std::string error;
+  auto store = SqliteSettingsStore::Open(dir, error);
+  if (!store) return {};
+  for (int step = 0; step < 20; ++step) store->SetInt("cash", cash + step);
+  store->SetString("GymName", "Somebody else's gym");
+  return ReadBytes(dir / "settings.db-wal");
+}
 
 }  // namespace ih::settings_test

@@ -71,10 +71,13 @@ TEST(SqliteStoreCrash, AKilledGameLosesNoWriteThatHadReturned) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status " << WEXITSTATUS(status);
     ASSERT_GE(lastReported, killAfter - 1);
 
-    EXPECT_EQ(RunSql(dir.StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    // The store opens first, on the file and log as the kill left them: its own log must be
+    // found to be its own and played back. (Another connection would copy it into the file.)
     std::string error;
     auto store = SqliteSettingsStore::Open(dir.Path(), error);
     ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->OpenNotices().empty()) << store->OpenNotices().front();
+    EXPECT_EQ(RunSql(dir.StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     int missing = 0;
     for (int index = 0; index <= lastReported; ++index) {
       if (store->GetInt("k" + std::to_string(index), -1) != index) ++missing;

@@ -111,6 +111,28 @@ TEST_F(SqliteStoreOpen, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
        [](const fs::path& file) { RunSql(file, "CREATE TABLE scores (name TEXT, score INTEGER)"); }},
       {"an SQLite file whose settings table has other columns",
        [](const fs::path& file) { RunSql(file, "CREATE TABLE settings (name TEXT PRIMARY KEY, val)"); }},
+      // The right names with other types: the value column would convert the game's integers.
+      {"a settings table whose values are declared REAL",
+       [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value REAL) "
+                "WITHOUT ROWID");
+       }},
+      {"a settings table whose values are declared TEXT",
+       [](const fs::path& file) {
+         RunSql(file,
+                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value TEXT) "
+                "WITHOUT ROWID");
+       }},
+      // A rowid table takes NULL and blob keys, and a blob "cash" would stand beside the text one.
+      {"a rowid settings table whose keys may be NULL",
+       [](const fs::path& file) {
+         RunSql(file, "CREATE TABLE settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
+       }},
+      {"a rowid settings table with the game's columns",
+       [](const fs::path& file) {
+         RunSql(file, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+       }},
       {"a directory", [](const fs::path& file) { fs::create_directory(file); }},
   };
   for (const ForeignFile& foreign : cases) {
@@ -145,6 +167,65 @@ TEST_F(SqliteStoreOpen, RefusesAStoreThatAnotherOpenStoreHolds) {
   auto second = Open();
   ASSERT_TRUE(second) << error_;
   EXPECT_EQ(second->GetInt("cash"), 200);
+}
+
+// Two names of one file (a hard link in another folder) are one store: the lock is the file's.
+TEST_F(SqliteStoreOpen, RefusesAStoreThatAnotherOpenStoreHoldsUnderAnotherName) {
+  auto first = Open();
+  ASSERT_TRUE(first) << error_;
+  first->SetInt("cash", 100);
+  TempDir other;
+  fs::create_hard_link(dir_.StoreFile(), other.StoreFile());
+
+  EXPECT_FALSE(Open(other.Path()));
+  EXPECT_THAT(error_, HasSubstr(other.StoreFile().string() + " is in use by another running copy"));
+  first->SetInt("cash", 200);
+  EXPECT_EQ(first->LastError(), "");
+  first.reset();
+  auto second = Open(other.Path());
+  ASSERT_TRUE(second) << error_;
+  EXPECT_EQ(second->GetInt("cash"), 200);
+}
+
+struct LockInTheWay {
+  const char* name;
+  std::function<void(const fs::path& lock, const fs::path& elsewhere)> make;
+  const char* says;
+};
+
+// The lock's name taken by something that cannot be the lock: refused, naming it, and nothing
+// is made where a link points.
+TEST_F(SqliteStoreOpen, RefusesALockNameThatIsNotAFileAndCreatesNothingAtALinksTarget) {
+  const LockInTheWay cases[] = {
+      {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }, "is a folder"},
+      {"a dangling link",
+       [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "lock", lock); },
+       "which is not a file that is there"},
+      {"a link to a folder",
+       [](const fs::path& lock, const fs::path& elsewhere) { fs::create_directory_symlink(elsewhere, lock); },
+       "which is not a file that is there"},
+  };
+  for (const LockInTheWay& way : cases) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    TempDir elsewhere;
+    {
+      auto store = Open(dir.Path());
+      ASSERT_TRUE(store) << error_;
+      store->SetInt("cash", 777);
+    }
+    const fs::path lock = dir.Path() / "settings.db.lock";
+    fs::remove(lock);
+    way.make(lock, elsewhere.Path());
+    EXPECT_FALSE(Open(dir.Path()));
+    EXPECT_THAT(error_, HasSubstr(lock.string() + ", the store's lock, "));
+    EXPECT_THAT(error_, HasSubstr(way.says));
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    fs::remove(lock);
+    auto store = Open(dir.Path());
+    ASSERT_TRUE(store) << error_;
+    EXPECT_EQ(store->GetInt("cash"), 777);
+  }
 }
 
 TEST_F(SqliteStoreOpen, RefusesAStoreThatAnotherProcessHolds) {

@@ -54,8 +54,14 @@ TEST_F(SqliteStorePersistence, EveryWriteIsInTheFileWhenTheCallReturns) {
 TEST_F(SqliteStorePersistence, RowsTheGameCannotReadAreSkippedReportedAndKept) {
   Open()->SetInt("cash", 5000);
   const char* oddRows[] = {
-      "('unknownType', 7, 1)",   "('intAsText', 0, 'five')",    "('intTooLarge', 0, 4294967296)",
-      "('floatAsText', 1, 'x')", "('floatTooLarge', 1, 1e300)", "('textAsInt', 2, 5)",
+      "('unknownType', 7, 1)",
+      "('intAsText', 0, 'five')",
+      "('intTooLarge', 0, 4294967296)",
+      "('floatAsText', 1, 'x')",
+      "('floatTooLarge', 1, 1e300)",
+      "('textAsInt', 2, 5)",
+      // A blob with the bytes of "cash": never read for the text key.
+      "(X'63617368', 0, 99)",
   };
   for (const char* row : oddRows) {
     ASSERT_THAT(RunSql(dir_.StoreFile(), std::string("INSERT INTO settings VALUES ") + row), ElementsAre());
