@@ -41,6 +41,19 @@ bool ReadFrameTime(std::string_view text, CommandLine& line, std::string& error)
   return true;
 }
 
+bool ReadDensity(std::string_view text, CommandLine& line, std::string& error) {
+  float density = 0.0f;
+  if (!ParseFloat(text, density) || density < CommandLine::kMinDensity ||
+      density > CommandLine::kMaxDensity) {
+    error = "--density takes pixels per device-independent pixel from " +
+            FormatFloat(CommandLine::kMinDensity) + " to " + FormatFloat(CommandLine::kMaxDensity) +
+            ", not \"" + std::string(text) + "\"";
+    return false;
+  }
+  line.density = density;
+  return true;
+}
+
 bool ReadWholeNumber(std::string_view option, std::string_view text, int low, int high, int& value,
                      std::string& error) {
   int number = 0;
@@ -161,6 +174,7 @@ constexpr std::array kValueOptions{
                   return ReadWholeNumber("--width", v, CommandLine::kMinSize, CommandLine::kMaxSize, l.width,
                                          e);
                 }},
+    ValueOption{"--density", Use::Window, ReadDensity},
     ValueOption{"--height", Use::Window,
                 [](std::string_view v, CommandLine& l, std::string& e) {
                   return ReadWholeNumber("--height", v, CommandLine::kMinSize, CommandLine::kMaxSize,
@@ -305,10 +319,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
 
 std::string Usage() {
   return "usage:\n"
-         "  ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--offscreen]\n"
+         "  ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--density D] [--offscreen]\n"
          "      play in a window, starting on the menu\n"
          "  ironhall --screenshot FILE [--frames N | --script FILE [--frame-time S]] [--data-dir DIR]\n"
-         "           [--seed N] [--width W --height H] [--offscreen]\n"
+         "           [--seed N] [--width W --height H] [--density D] [--offscreen]\n"
          "      draw N frames (default 1), or play the script, then write the picture as a PNG;\n"
          "      off screen when there is no display. Exit codes as for --headless\n"
          "  ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]\n"
@@ -330,6 +344,8 @@ std::string Usage() {
          "  --frame-time S      seconds per scripted frame, above 0 and at most 0.1 (default 1/60)\n"
          "  --width W, --height H\n"
          "                      the window's size in pixels, 64 to 8192 (default 1280x720)\n"
+         "  --density D         the screen's pixels per device-independent pixel, 1 to 4, as a\n"
+         "                      phone's (2.625 for a 2400x1080 phone); default: the display's\n"
          "  --offscreen         draw without a display, with SDL's offscreen video driver\n"
          "  --check-invariants  check the gym's own rules after every frame of the script (path\n"
          "                      locks, customers on their way, nobody stuck, objects bounded);\n"

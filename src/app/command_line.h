@@ -1,10 +1,10 @@
 #pragma once
 // The command line:
 //
-//   ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--offscreen]
+//   ironhall [--data-dir DIR] [--seed N] [--width W --height H] [--density D] [--offscreen]
 //                                                           play in a window
 //   ironhall --screenshot FILE [--frames N | --script FILE [--frame-time S]] [--data-dir DIR]
-//            [--seed N] [--width W --height H] [--offscreen]
+//            [--seed N] [--width W --height H] [--density D] [--offscreen]
 //                                                           draw the game and write a PNG
 //   ironhall --headless --script FILE [--data-dir DIR] [--seed N] [--frame-time S]
 //            [--check-invariants] [--samples FILE [--sample-every SECONDS]] [--stop-after SECONDS]
@@ -54,6 +54,10 @@ struct CommandLine {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   bool offscreen = false;
+  // The UI drawn as on a screen of this density; none: the display's own.
+  static constexpr float kMinDensity = 1.0f;
+  static constexpr float kMaxDensity = 4.0f;
+  std::optional<float> density;
   std::filesystem::path screenshot;  // empty: play
   std::optional<int> frames;
   // The device's language for a first run. Without it play asks the system; scripts and

@@ -47,6 +47,7 @@ desktop::DesktopOptions WindowOptionsFor(const CommandLine& line) {
   desktop::DesktopOptions options;
   options.width = line.width;
   options.height = line.height;
+  options.density = line.density;
   options.offscreen = line.offscreen || (TakesScreenshot(line) && !desktop::HasDisplay());
   // Play keeps its painted textures beside the saved game; a screenshot only in the data
   // directory it is given, so it never writes into the player's.

@@ -58,10 +58,11 @@ void GameManager::ShopPanelBtn(int index) {
 void GameManager::KeepStaffButtonWithPlayer() {
   // The staff button belongs to no place, so the sensor never takes it down as it does the other
   // context buttons when the player is hidden: while a floor is laid or the naming camera flies,
-  // a press would hire staff behind the view.
+  // a press would hire staff behind the view. Before the gym is bought there is no desk to staff.
   if (!uiButton.StaffButton || !FPSPlayer) return;
   Object& button = uiButton.StaffButton->GetObject();
-  const bool shown = FPSPlayer->ActiveSelf();
+  const bool gymBought = !BuildGate || !BuildGate->ActiveSelf();
+  const bool shown = FPSPlayer->ActiveSelf() && gymBought;
   if (button.ActiveSelf() != shown) button.SetActive(shown);
 }
 

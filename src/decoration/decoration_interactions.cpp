@@ -24,7 +24,10 @@ void StayAtWall(const Reach& at) {
   Show(at.gm.uiButton.PaintButton);
   // Never cleared on leaving: a fill under way paints the wall last stood at, even once the
   // player has walked away from it.
-  if (auto* paint = PaintInventery::paintInventery.Get()) paint->WallObject = &at.object;
+  if (auto* paint = PaintInventery::paintInventery.Get()) {
+    paint->WallObject = &at.object;
+    paint->LabelPaintButton(at.gm.uiButton.PaintButton.Get());
+  }
 }
 
 void LeaveWall(const Reach& at) {

@@ -78,6 +78,9 @@ class PaintInventery : public ComponentOf<PaintInventery> {
 
   void PaintBtn(int index);
   void PaintBtn();
+  // The wall's paint button, as the player finds it there: before any paint is bought it says
+  // where to get one (a press still only warns).
+  void LabelPaintButton(Object* button) const;
   void Groundtexture(int index);
   void decrationBTN(int index);
   void frameUpdate();

@@ -9,6 +9,7 @@
 #include "decoration/wallcolor_change.h"
 #include "platform/core/world.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/button.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -16,6 +17,9 @@ namespace ih {
 namespace {
 // The floor camera stays on the new floor this long after it is laid.
 constexpr float kFloorViewSeconds = 1.0f;
+// The wall's button, as it reads before and after a paint is bought.
+constexpr const char* kPaintLabel = "Paint";
+constexpr const char* kPaintFirstLabel = "Buy paint at the computer";
 }  // namespace
 
 // ---- Painting a wall -------------------------------------------------------------------------
@@ -26,6 +30,14 @@ void PaintInventery::PaintBtn() {
     return;
   }
   Fill().Start(GM->slider);
+}
+
+void PaintInventery::LabelPaintButton(Object* button) const {
+  Button* paint = button ? button->Get<Button>() : nullptr;
+  if (!paint) return;
+  const SettingsStore* store = GetWorld().Settings();
+  const bool owned = store && store->GetInt(keys::IspurchasedPaint, 0) == 1;
+  paint->label = owned ? kPaintLabel : kPaintFirstLabel;
 }
 
 // ---- The fill --------------------------------------------------------------------------------

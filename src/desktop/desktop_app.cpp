@@ -76,7 +76,7 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
   // A scene load replaces the scene within the frame that asked for it; the frame as it stands
   // then (a new game's loading panel) is shown first.
   app->game_.world->SetBeforeSceneLoad([raw = app.get()] { raw->PresentLoadingFrame(); });
-  parts.ui.Init(parts.window->Density());
+  parts.ui.Init(options.density.value_or(parts.window->Density()));
   parts.audio = options.audio ? SdlAudio::Open() : nullptr;
   if (parts.audio) parts.sounds = std::make_unique<AudioWatcher>(*parts.audio);
   return app;

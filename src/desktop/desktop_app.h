@@ -35,7 +35,8 @@ struct GameHandle {
 struct DesktopOptions {
   int width = 1280;
   int height = 720;
-  bool offscreen = false;  // SDL's offscreen video driver: no display needed
+  bool offscreen = false;        // SDL's offscreen video driver: no display needed
+  std::optional<float> density;  // the UI's pixels per device-independent pixel; none: the display's
   // Every frame lasts this long instead of the measured time, so that screenshots, tests and
   // benchmarks repeat exactly.
   std::optional<float> fixedFrameTime;

@@ -28,11 +28,11 @@ inline constexpr float kMinLook = 0.5f;
 inline constexpr float kMaxLook = 5.0f;
 inline constexpr float kLookStep = 0.5f;
 inline constexpr float kDefaultLook = 2.0f;
-// Percent of the standard size.
+// Percent of the standard size: from a smaller UI that shows more of the gym to one half as large
+// again for a player who reads small letters badly. Panels larger than the screen still shrink to
+// fit it, so the largest sizes grow what fits (the HUD, the buttons, the letters).
 inline constexpr int kMinUiScale = 75;
-// Screens are laid out for at most 100 %: above about 120 % widgets grow into each other around
-// anchors spaced for 100 %, so the larger sizes wait for a layout that reflows.
-inline constexpr int kMaxUiScale = 100;
+inline constexpr int kMaxUiScale = 150;
 inline constexpr int kUiScaleStep = 25;
 inline constexpr int kDefaultUiScale = 100;
 // The 3D detail as stored: SceneDetail's order, automatic first.

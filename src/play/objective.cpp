@@ -109,15 +109,16 @@ Objective::Goal Objective::Current() const {
   if (NamingRuns(*gm)) return {terms::ObjectiveName, {}, nullptr};
   if (Object* broken = NearestBrokenMachine(GetWorld(), *gm)) return RepairGoal(*broken);
   if (store->GetInt(keys::Computerscreen, 0) == 1) return NextLevelGoal();
+  // Any value but 0 means the tutorial is done, as everywhere that reads it. Its end sends the
+  // player to the computer, so the line says the same, whatever bag the last item left behind.
+  if (store->GetInt(keys::TutrialComplete, 0) != 0) return {terms::ObjectiveComputer, {}, computer.Get()};
   // The container's own marker shows the way while a bag is carried.
   if (gm->IsPickup && BagIn(gm->PickUpObject.Get())) return {terms::ObjectiveContainer, {}, nullptr};
   if (Object* bag = NearestDirt(GetWorld(), *gm, IsLyingBag)) {
     // While the dustbin is out no bag can be picked up: the line says so.
     return {DustbinOut() ? terms::ObjectiveDustbin : terms::ObjectiveTrashBag, {}, bag};
   }
-  // Any value but 0 means the tutorial is done, as everywhere that reads it.
-  if (store->GetInt(keys::TutrialComplete, 0) == 0) return CleaningGoal();
-  return {terms::ObjectiveComputer, {}, computer.Get()};
+  return CleaningGoal();
 }
 
 Objective::Goal Objective::CleaningGoal() const {

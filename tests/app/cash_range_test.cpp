@@ -45,10 +45,10 @@ const CashPath kPaths[] = {
     {"MembershipSoldByThePlayer",
      "set CustomerSpwnTimer float 2\nset EquipmentPositionIndex00 int 1\nset EquipmentTotalBuy int "
      "1\n" IH_CONTINUE(2) "until shown MemberShipPanel 40\n",
-     "press PlanButton1\n", Rule::Earn, 160},
+     "press PlanButton1\n", Rule::Earn, 240},
     {"MembershipSoldByTheStaff",
      "set HireStaff int 1\nset EquipmentPositionIndex00 int 1\nset EquipmentTotalBuy int 1\n" IH_CONTINUE(2),
-     "until field DeskVolume MemberShipController.counter = 1 30\n", Rule::Earn, 160},
+     "until field DeskVolume MemberShipController.counter = 1 30\n", Rule::Earn, 240},
     {"StaffHired", "set EquipmentPositionIndex00 int 1\nset EquipmentTotalBuy int 1\n" IH_CONTINUE(2),
      "press StaffButton\n", Rule::Spend, 800},
     {"CustomerTurnedAwayByAWornMachine",

@@ -61,13 +61,14 @@ TEST(CommandLine, ReadsTheSoakOptions) {
 
 TEST(CommandLine, ReadsTheScreenshotForms) {
   auto line = Parse({"--screenshot", "shots/menu.png", "--frames", "30", "--width", "640", "--height", "360",
-                     "--offscreen"});
+                     "--density", "2.625", "--offscreen"});
   ASSERT_TRUE(line);
   EXPECT_EQ(line->mode, CommandLine::Mode::Window);
   EXPECT_EQ(line->screenshot, "shots/menu.png");
   EXPECT_EQ(line->frames, 30);
   EXPECT_EQ(line->width, 640);
   EXPECT_EQ(line->height, 360);
+  EXPECT_EQ(line->density, 2.625f);
   EXPECT_TRUE(line->offscreen);
 
   line = Parse({"--script", "gate.ihs", "--screenshot", "gate.png", "--frame-time", "0.05", "--seed", "3"});
@@ -119,6 +120,9 @@ TEST(CommandLine, RejectsBadArgumentsSayingWhich) {
       {{"--headless", "--script", "s", "--offscreen"}, "--offscreen is only for the window"},
       {{"--width", "10"}, "--width takes a whole number from 64 to 8192, not \"10\""},
       {{"--height", "tall"}, "--height takes a whole number"},
+      {{"--density", "0.5"}, "--density takes pixels per device-independent pixel from 1 to 4, not \"0.5\""},
+      {{"--density", "dense"}, "--density takes pixels per device-independent pixel from 1 to 4"},
+      {{"--headless", "--script", "s", "--density", "2"}, "--density is only for the window"},
       {{"--offscreen", "--offscreen"}, "--offscreen is given twice"},
       {{"--seed"}, "--seed needs a value"},
       {{"--data-dir", "--seed", "1"}, "--data-dir needs a value"},

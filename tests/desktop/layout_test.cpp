@@ -1,8 +1,10 @@
 // Every screen of the game laid out on every phone and tablet shape, from the smallest phone to a
 // wide one and a tablet, at the densities phones have, and below the smallest phone too: no two
 // things a player can press overlap, and none is cut off by the window's edge or lies under the
-// banner ad, at the player's smaller UI sizes. The panels are
-// found in the scenes (every ModalPanel), so a panel added later is checked without a word here.
+// banner ad, at the player's smaller UI sizes; and at every UI size the smallest text and the
+// smallest button stay readable and pressable: 11 px letters on the smallest phone, 12 dp ones
+// and 48 dp buttons on any screen tall enough for them. The panels are found in the scenes
+// (every ModalPanel), so a panel added later is checked without a word here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,11 +18,14 @@
 #include "desktop/ui/screen_sprite.h"
 #include "desktop/ui/ui_ads.h"
 #include "desktop/ui/ui_elements.h"
+#include "desktop/ui/ui_text.h"
+#include "imgui_null_frame.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/stack_layout.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_layer.h"
 #include "scenes/game_scenes.h"
 
@@ -48,10 +53,30 @@ const Shape kShapes[] = {
     {"below the smallest phone", {480, 270}},
     {"a tiny window", {320, 240}},
 };
-const float kDensities[] = {1.0f, 2.0f, 3.0f};
-// The settings panel's smallest UI size and the standard one. Above about 120 % the widgets,
-// grown about anchors spaced for 100 %, meet one another; the larger sizes are not held to this.
-const float kUserScales[] = {0.75f, 1.0f};
+// 2.625: a 2400x1080 phone's.
+const float kDensities[] = {1.0f, 2.0f, 2.625f, 3.0f};
+// The settings panel's UI sizes. Above about 120 % the widgets, grown about anchors spaced for
+// 100 %, may meet one another; those sizes are held to readable text and buttons only.
+const float kUserScales[] = {0.75f, 1.0f, 1.25f, 1.5f};
+constexpr float kLargestLaidApart = 1.0f;
+
+// What the smallest letters and buttons must come to on this screen: 11 px from the smallest
+// phone's 640x360 up; 12 dp letters and 48 dp buttons on a screen at least 360 dp tall (a phone
+// of 2400x1080 at 2.625 is 411 dp tall). Below the smallest phone everything shrinks together.
+struct Readable {
+  float text = 0.0f;
+  float button = 0.0f;
+};
+Readable ReadableOn(glm::vec2 window, float density) {
+  Readable least;
+  if (window.x < 640.0f || window.y < 360.0f) return least;
+  least.text = 11.0f;
+  if (window.y / density >= 360.0f) {
+    least.button = 48.0f * density;
+    if (window.y / density >= 400.0f) least.text = 12.0f * density;
+  }
+  return least;
+}
 
 // What a player can press now: shown buttons and text fields that no modal panel lies over;
 // and the strips that inform over them (notices), which must not hide any of those.
@@ -99,18 +124,41 @@ void ExpectNoOverlaps(const Laid& laid) {
           << Describe(pressable[a]) << " overlaps " << Describe(pressable[b]);
 }
 
+// The smallest letters drawn on the screen, at the size the UI draws each text in its box, and
+// the smallest side of a button a player can press.
+void ExpectReadable(const World& world, const UiGeometry& geometry, float minButton, float density,
+                    const Laid& laid, const Readable& least) {
+  const ImGuiNullFrame imgui;
+  const ImFont& font = *ImGui::GetFont();
+  SetTextFloor(MinTextPixels(geometry.area.size, density));
+  for (const UiElement& element : CollectUiElements(world, geometry, minButton)) {
+    const Text* text = EnabledWidget<Text>(*element.object);
+    const std::string shown = text ? text->Shown() : "";
+    if (shown.empty()) continue;
+    const float pixels = FittedTextPixels(font, shown, element.rect, text->fontSize * element.scale);
+    EXPECT_GE(pixels, least.text - 0.01f)
+        << Describe(element) << " draws \"" << shown << "\" " << pixels << " px high";
+  }
+  EXPECT_GE(TextFloor(), least.text - 0.01f) << "the smallest letters any text or label may shrink to";
+  SetTextFloor(0.0f);
+  for (const UiElement& element : laid.pressable)
+    EXPECT_GE(std::min(element.rect.size.x, element.rect.size.y), least.button - 0.01f) << Describe(element);
+}
+
 // The screen as it stands now, at every shape, density and UI size, beside the banner when the
 // ad network shows one.
 void ExpectLaidOut(const World& world, const SimulatedAdNetwork& ads, const std::string& screen) {
   for (const Shape& shape : kShapes) {
     for (float density : kDensities) {
       for (float userScale : kUserScales) {
-        SCOPED_TRACE(screen + " on " + shape.what + " at density " + std::to_string(int(density)) +
-                     ", UI size " + std::to_string(int(userScale * 100.0f)) + " %");
+        SCOPED_TRACE(screen + " on " + shape.what + " at density " + std::to_string(density) + ", UI size " +
+                     std::to_string(int(userScale * 100.0f)) + " %");
         const std::optional<ScreenRect> banner = BannerRect(ads.Banner(), shape.window, density);
         const float minButton = MinButtonPixels(UiArea(shape.window, banner).size, density);
         const UiGeometry geometry = GameUiGeometry(shape.window, banner, userScale, minButton);
         const Laid laid = LayOut(world, geometry, minButton);
+        ExpectReadable(world, geometry, minButton, density, laid, ReadableOn(shape.window, density));
+        if (userScale > kLargestLaidApart) continue;
         for (const UiElement& element : laid.pressable) ExpectInside(element, geometry.area);
         ExpectNoOverlaps(laid);
       }
@@ -180,6 +228,8 @@ TEST_F(Layouts, TheHudWithEveryContextButtonUp) {
     if (object->Get<StackLayout>()) stack = object.get();
   ASSERT_NE(stack, nullptr);
   for (Object* button : stack->Children()) button->SetActive(true);
+  // The dustbin's button keeps a place of its own beside the stack.
+  GetWorld().Find("DustbinDeactiveBtn")->SetActive(true);
   ExpectLaidOut(GetWorld(), session_->Ads(), "the HUD");
 }
 

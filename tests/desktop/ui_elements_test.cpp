@@ -143,8 +143,9 @@ TEST(UiElements, LayersStackByTheirOrderAndAModalPanelBlocksWhatLiesBelow) {
 
 // Whichever buttons of a stack are shown sit together from its bottom-right corner up, in
 // columns leftward, and never overlap.
-TEST(UiElements, AStackPutsItsShownButtonsTogether) {
-  World world;
+// Five buttons B0 to B4 in a stack whose area runs from x 1340 to 1900 and y 340 to 740 of a
+// 1920x1080 screen: three places a column.
+std::vector<Object*> BuildStack(World& world, bool keepPlaces) {
   std::vector<Object*> buttons;
   world.Build([&](World& w) {
     Object& stack = w.Create("Stack");
@@ -152,7 +153,9 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
     area.anchor = {1.0f, 0.5f};
     area.offset = {-300.0f, 0.0f};
     area.size = {560.0f, 400.0f};
-    stack.Add<StackLayout>().spacing = 20.0f;
+    StackLayout& layout = stack.Add<StackLayout>();
+    layout.spacing = 20.0f;
+    layout.keepPlaces = keepPlaces;
     for (int i = 0; i < 5; ++i) {
       Object& button = w.Create("B" + std::to_string(i), &stack);
       button.Add<RectLayout>().size = {240, 110};
@@ -160,6 +163,12 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
       buttons.push_back(&button);
     }
   });
+  return buttons;
+}
+
+TEST(UiElements, AStackPutsItsShownButtonsTogether) {
+  World world;
+  const std::vector<Object*> buttons = BuildStack(world, false);
   buttons[1]->SetActive(false);
   const std::vector<UiElement> elements = CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f);
   ASSERT_EQ(Names(elements), (std::vector<std::string>{"B0", "B2", "B3", "B4"}));
@@ -171,6 +180,37 @@ TEST(UiElements, AStackPutsItsShownButtonsTogether) {
   for (std::size_t a = 0; a < elements.size(); ++a)
     for (std::size_t b = a + 1; b < elements.size(); ++b)
       EXPECT_FALSE(elements[a].rect.Overlaps(elements[b].rect));
+}
+
+// The context buttons: a button stays where it appeared while it is up, so the press meant for
+// it never lands on another that would have slid into its place; a newcomer takes the lowest
+// free place, and the places hold the same columns as before.
+TEST(UiElements, AStackThatKeepsPlacesLeavesEachShownButtonWhereItAppeared) {
+  World world;
+  const std::vector<Object*> buttons = BuildStack(world, true);
+  for (Object* button : buttons) button->SetActive(false);
+  auto at = [&](const char* name) {
+    for (const UiElement& element : CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f))
+      if (element.object->name == name) return element.rect.min;
+    return glm::vec2(-1.0f);
+  };
+  buttons[3]->SetActive(true);
+  EXPECT_EQ(at("B3"), glm::vec2(1660, 630)) << "the first up takes the bottom place";
+  buttons[1]->SetActive(true);
+  EXPECT_EQ(at("B1"), glm::vec2(1660, 500));
+  EXPECT_EQ(at("B3"), glm::vec2(1660, 630)) << "one that comes before it in the stack moves nothing";
+  buttons[3]->SetActive(false);
+  EXPECT_EQ(at("B1"), glm::vec2(1660, 500)) << "nothing slides down into a place that was left";
+  buttons[4]->SetActive(true);
+  EXPECT_EQ(at("B4"), glm::vec2(1660, 630)) << "a newcomer takes the lowest free place";
+  for (Object* button : buttons) button->SetActive(true);
+  std::vector<glm::vec2> places;
+  for (const UiElement& element : CollectUiElements(world, {1920, 1080}, 1.0f, 48.0f))
+    places.push_back(element.rect.min);
+  EXPECT_EQ(at("B0"), glm::vec2(1660, 370));
+  EXPECT_EQ(at("B2"), glm::vec2(1400, 630)) << "a full column starts the next to the left";
+  for (std::size_t a = 0; a < places.size(); ++a)
+    for (std::size_t b = a + 1; b < places.size(); ++b) EXPECT_NE(places[a], places[b]);
 }
 
 TEST(UiElements, ACanvasOfHigherOrderLiesOverEarlierCanvasesWhateverItsFile) {

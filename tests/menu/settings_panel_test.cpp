@@ -72,7 +72,10 @@ TEST_F(PanelTest, OpensOnTheStandardValuesOfAFreshStore) {
   EXPECT_EQ(look.value->text, "2");
   EXPECT_EQ(scale.value->text, "100 %");
   EXPECT_FLOAT_EQ(volume.bar->fillAmount, 1.0f);
-  EXPECT_FLOAT_EQ(scale.bar->fillAmount, 1.0f);
+  // 100 % is a third of the way from 75 % to 150 %, and both ways are open.
+  EXPECT_FLOAT_EQ(scale.bar->fillAmount, 1.0f / 3.0f);
+  EXPECT_TRUE(scale.up->interactable);
+  EXPECT_TRUE(scale.down->interactable);
 }
 
 TEST_F(PanelTest, APressAppliesTheValueAtOnceAndKeepsIt) {
@@ -107,6 +110,11 @@ TEST_F(PanelTest, ValuesStopAtTheEndsOfTheirRanges) {
   EXPECT_EQ(scale.value->text, "75 %");
   EXPECT_EQ(look.value->text, "0.5");
   EXPECT_FALSE(look.down->interactable);
+  for (int i = 0; i < 20; ++i) panel->UiScaleBtn(1);
+  EXPECT_EQ(scale.value->text, "150 %");
+  EXPECT_FLOAT_EQ(App().UiScale(), 1.5f);
+  EXPECT_FALSE(scale.up->interactable);
+  EXPECT_TRUE(scale.down->interactable);
 }
 
 TEST_F(PanelTest, StoredValuesOutOfRangeReadAsTheNearestAllowedOnes) {

@@ -11,6 +11,7 @@
 #include "platform/i18n/term_check.h"
 #include "platform/i18n/translation_loader.h"
 #include "platform/settings/memory_settings_store.h"
+#include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
 #include "stock/shop_system.h"
 
@@ -77,6 +78,23 @@ TEST_F(ShippedGym, TheDeskHasThreePlansDearerByLevel) {
   }
   EXPECT_FALSE(desk->MemberShipPanel->ActiveSelf());
   EXPECT_FALSE(desk->StaffObject->ActiveSelf());
+}
+
+// A price or a points figure is written twice, in the catalogue and on its card; the card must say
+// what the purchase takes and gives, and the desk's price texts what each plan sells for.
+TEST_F(ShippedGym, EveryCardAndPlanShowsThePriceAndPointsTheGameApplies) {
+  auto shown = [&](const std::string& name) {
+    const Object* object = world.Find(name);
+    const Text* text = object ? object->Get<Text>() : nullptr;
+    return text ? text->text : "(no text " + name + ")";
+  };
+  for (std::size_t i = 0; i < shop->OtherItem.size(); ++i) {
+    const std::string card = "StoreEntry" + std::to_string(i);
+    EXPECT_EQ(shown(card + "Price"), std::to_string(shop->OtherItem[i].Price)) << card;
+    EXPECT_EQ(shown(card + "PointsValue"), "+" + std::to_string(shop->OtherItem[i].point)) << card;
+  }
+  for (std::size_t plan = 0; plan < desk->cash.size(); ++plan)
+    EXPECT_EQ(shown("PlanPrice" + std::to_string(plan)), std::to_string(desk->cash[plan])) << plan;
 }
 
 // The words the store and the desk put on screen while the game runs, not carried by the scene.

@@ -72,8 +72,8 @@ TEST(CampaignPlan, PlaysThroughInOneLifeWithEveryCheckHolding) {
     }
     EXPECT_THAT(BrokenInvariants(store), testing::IsEmpty());
   }
-  // Four plans sold at 100 each: the treadmill and the mat bought, from the 1000 the gate leaves.
-  EXPECT_EQ(store.GetInt("cash", 0), 1000 - 450 + 4 * 100 - 80);
+  // Four plans sold at 150 each: the treadmill and the mat bought, from the 1000 the gate leaves.
+  EXPECT_EQ(store.GetInt("cash", 0), 1000 - 450 + 4 * 150 - 80);
 }
 
 // A life that comes back after a kill plays on as the campaign does: every step not yet done,

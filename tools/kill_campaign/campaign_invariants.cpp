@@ -20,13 +20,13 @@ constexpr int kEquipmentPositions = 8;
 constexpr int kMatPositions = 10;
 constexpr int kMatEntry = 2;
 constexpr int kTurnAwayCharge = 50;
-constexpr int kBasicPlanPrice = 100;  // the plan sold at level 1, where the campaign's games stay
+constexpr int kBasicPlanPrice = 150;  // the plan sold at level 1, where the campaign's games stay
 
 struct StoreEntry {
   int price;
   int points;
 };
-constexpr StoreEntry kCatalogue[] = {{450, 8}, {300, 6}, {80, 3}, {350, 7}, {500, 9}};
+constexpr StoreEntry kCatalogue[] = {{450, 14}, {300, 10}, {80, 4}, {350, 12}, {500, 16}};
 constexpr int kEntries = static_cast<int>(std::size(kCatalogue));
 
 bool Flag(const SettingsStore& store, const std::string& key) {

@@ -18,8 +18,9 @@
 namespace ih::desktop {
 
 // A drag across the window's full height turns the view by this many look units; the first-
-// person controller's sensitivities make degrees of them.
-inline constexpr float kLookUnitsPerWindowHeight = 50.0f;
+// person controller's sensitivities make degrees of them. At the standard sensitivity of 2, a
+// drag across half a 16:9 screen's width turns the view about half a turn, as players expect.
+inline constexpr float kLookUnitsPerWindowHeight = 100.0f;
 
 // What an event needs to know about the screen it lands on.
 struct InputScreen {

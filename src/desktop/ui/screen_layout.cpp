@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/stack_layout.h"
 
@@ -19,13 +20,19 @@ float MinButtonPixels(glm::vec2 area, float density) {
   return std::min(kMinButtonDips * density, kMaxButtonFloor * UiScale(area));
 }
 
+float MinTextPixels(glm::vec2 area, float density) {
+  return std::min(kMinTextDips * density, kMaxTextFloor * UiScale(area));
+}
+
 namespace {
 
 // ---- A widget's own size ---------------------------------------------------------------------
 
+// Buttons and text fields: what a thumb presses.
 bool IsButton(const Object& object) {
   const Button* button = object.Get<Button>();
-  return button && button->Enabled();
+  const InputField* field = object.Get<InputField>();
+  return (button && button->Enabled()) || (field && field->Enabled());
 }
 
 glm::vec2 OwnSize(const Object& object, const RectLayout& layout, float scale, float minButtonPixels) {
@@ -68,6 +75,22 @@ ScreenRect StackedRect(const Object& child, const Object& parent, const StackLay
   return area;
 }
 
+// The child's kept place in a stack whose children all share one size: places fill each column
+// from the bottom up, as many as fit, then the next column to the left.
+ScreenRect KeptPlaceRect(const Object& child, const StackLayout& stack, const ScreenRect& area, float scale,
+                         float minButtonPixels) {
+  const RectLayout* layout = child.Get<RectLayout>();
+  if (!layout) return area;
+  const glm::vec2 cell = OwnSize(child, *layout, scale, minButtonPixels);
+  const float spacing = stack.spacing * scale;
+  const int rows = std::max(1, static_cast<int>((area.size.y + spacing) / (cell.y + spacing)));
+  const int place = stack.PlaceOf(child);
+  const int column = place / rows, row = place % rows;
+  const glm::vec2 corner{area.min.x + area.size.x - static_cast<float>(column) * (cell.x + spacing),
+                         area.min.y + area.size.y - static_cast<float>(row) * (cell.y + spacing)};
+  return ScreenRect{corner - cell, cell};
+}
+
 }  // namespace
 
 // ---- The UI's area ---------------------------------------------------------------------------
@@ -102,7 +125,9 @@ Placement PlaceWidget(const Object& object, const UiGeometry& geometry, float mi
   const RectLayout* layout = object.Get<RectLayout>();
   if (!layout || layout->stretch) return outer;
   if (const StackLayout* stack = parent ? parent->Get<StackLayout>() : nullptr; stack && stack->Enabled()) {
-    const ScreenRect stacked = StackedRect(object, *parent, *stack, outer.rect, outer.scale, minButtonPixels);
+    const ScreenRect stacked =
+        stack->keepPlaces ? KeptPlaceRect(object, *stack, outer.rect, outer.scale, minButtonPixels)
+                          : StackedRect(object, *parent, *stack, outer.rect, outer.scale, minButtonPixels);
     return Placement{Inside(stacked, geometry.area), outer.scale};
   }
   float scale = outer.scale;

@@ -23,8 +23,14 @@ inline constexpr float kReferenceHeight = 1080.0f;
 // A thumb needs about this much, in device-independent pixels, to hit a button surely.
 inline constexpr float kMinButtonDips = 48.0f;
 // ... but no button is made taller for it than this many reference pixels, scaled as the layout
-// is: the layouts space their rows 108 reference pixels apart.
-inline constexpr float kMaxButtonFloor = 97.0f;
+// is: 48 dp on a phone 360 dp tall whose banner takes a twelfth of it. The layouts space the
+// rows of their buttons further apart than this.
+inline constexpr float kMaxButtonFloor = 160.0f;
+// No text is drawn smaller than this, in device-independent pixels...
+inline constexpr float kMinTextDips = 12.0f;
+// ... nor, where the screen is too small for that, than this many reference pixels, scaled as
+// the layout is.
+inline constexpr float kMaxTextFloor = 40.0f;
 // The height of the game's standard button in reference pixels: a smaller UI scale never takes
 // it below the size a thumb can hit, where the screen allows that.
 inline constexpr float kStandardButtonHeight = 90.0f;
@@ -49,6 +55,8 @@ float UiScale(glm::vec2 window, float userScale = 1.0f);
 // device-independent pixel, when the UI lies in an area of this size (the window, or what the
 // banner leaves of it).
 float MinButtonPixels(glm::vec2 area, float density);
+// The smallest letters any text of the UI is drawn with, in window pixels, likewise.
+float MinTextPixels(glm::vec2 area, float density);
 
 // The area the game's UI lies in and the scale it is drawn at.
 struct UiGeometry {

@@ -7,6 +7,7 @@
 #include "desktop/ui/ui_button_look.h"
 #include "desktop/ui/ui_paint.h"
 #include "desktop/ui/ui_text.h"
+#include "platform/i18n/localization.h"
 
 namespace ih::desktop {
 
@@ -19,12 +20,21 @@ using paint::ToIm;
 
 constexpr glm::vec3 kCurtain{0.03f, 0.03f, 0.05f};
 constexpr glm::vec3 kCardTop{0.16f, 0.42f, 0.86f};
-constexpr glm::vec3 kCardBottom{0.52f, 0.18f, 0.72f};
 constexpr glm::vec3 kBannerColour{0.97f, 0.97f, 0.95f};
 constexpr glm::vec3 kBannerInk{0.15f, 0.16f, 0.20f};
+constexpr glm::vec3 kSky{0.45f, 0.68f, 0.92f};
+constexpr glm::vec3 kSkyLow{0.80f, 0.88f, 0.96f};
+constexpr glm::vec3 kSun{1.0f, 0.85f, 0.35f};
+constexpr glm::vec3 kHillFar{0.35f, 0.62f, 0.40f};
+constexpr glm::vec3 kHillNear{0.22f, 0.48f, 0.30f};
+constexpr glm::vec3 kCardNeutral{0.22f, 0.24f, 0.28f};
+// A standard banner's most, in the layout's reference pixels.
+constexpr float kBannerReferencePixels = 90.0f;
 
+// A sample ad says what it is; below, what the player gets from it.
+constexpr const char* kSampleAdTerm = "Sample ad";
 constexpr const char* kRewardedTitleTerm = "Watch to the end for your reward";
-constexpr const char* kInterstitialTitleTerm = "Advertisement";
+constexpr const char* kInterstitialLineTerm = "The game goes on when it closes";
 constexpr const char* kSkipTerm = "Skip";
 
 std::string Say(const AdDrawContext& context, const char* term) {
@@ -58,28 +68,40 @@ TextLook Words(const AdDrawContext& context, float referencePixels, ImU32 colour
                   IM_COL32(0, 0, 0, 140)};
 }
 
+// A picture of no one's product, as a network's test ads show: a sun over hills in a sky.
+void DrawSamplePicture(ImDrawList& draw, const ScreenRect& frame) {
+  draw.AddRectFilledMultiColor(Min(frame), Max(frame), Rgba(kSky), Rgba(kSky), Rgba(kSkyLow), Rgba(kSkyLow));
+  const glm::vec2 size = frame.size;
+  draw.AddCircleFilled(ToIm(frame.min + size * glm::vec2(0.72f, 0.32f)), size.y * 0.14f, Rgba(kSun), 48);
+  const float base = frame.min.y + size.y;
+  const ImVec2 far[3] = {ToIm({frame.min.x, base}), ToIm(frame.min + size * glm::vec2(0.38f, 0.45f)),
+                         ToIm({frame.min.x + size.x * 0.8f, base})};
+  draw.AddTriangleFilled(far[0], far[1], far[2], Rgba(kHillFar));
+  const ImVec2 near[3] = {ToIm({frame.min.x + size.x * 0.3f, base}),
+                          ToIm(frame.min + size * glm::vec2(0.7f, 0.6f)), ToIm({frame.min.x + size.x, base})};
+  draw.AddTriangleFilled(near[0], near[1], near[2], Rgba(kHillNear));
+  draw.AddRect(Min(frame), Max(frame), Rgba(glm::vec3(1.0f), 0.9f), 0.0f, 0, 3.0f);
+}
+
 std::string Seconds(float remaining) {
   return std::to_string(static_cast<int>(std::ceil(std::max(0.0f, remaining))));
 }
 
+// A sample ad, as an ad network's test mode shows one: a neutral card, a sample picture and
+// what the ad is, without any network's brand as its content.
 void DrawCard(ImDrawList& draw, const AdScreenLayout& layout, const AdOnScreen& ad,
               const AdDrawContext& context) {
   const ScreenRect& card = layout.card;
-  const ImU32 top = Rgba(kCardTop);
-  const ImU32 bottom = Rgba(kCardBottom);
-  draw.AddRectFilledMultiColor(Min(card), Max(card), top, top, bottom, bottom);
+  draw.AddRectFilled(Min(card), Max(card), Rgba(kCardNeutral), 12.0f * context.scale);
   const glm::vec2 centre = card.Center();
-  const float radius = std::min(card.size.x, card.size.y) * 0.18f;
-  const glm::vec2 badge = centre - glm::vec2(0.0f, card.size.y * 0.12f);
-  draw.AddCircleFilled(ToIm(badge), radius, Rgba(glm::vec3(1.0f), 0.95f), 64);
-  DrawTextCentred(draw, "AD", badge, Words(context, 110.0f, Rgba(kCardTop), TextEdge::None));
-  const std::string network(AdNetworkName(ad.network));
+  const ScreenRect picture{centre + card.size * glm::vec2(-0.3f, -0.42f), card.size * glm::vec2(0.6f, 0.5f)};
+  DrawSamplePicture(draw, picture);
   const bool rewarded = ad.type == AdType::Rewarded;
-  const std::string title = Say(context, rewarded ? kRewardedTitleTerm : kInterstitialTitleTerm);
-  DrawTextInRect(draw, title,
+  DrawTextInRect(draw, Say(context, kSampleAdTerm),
                  {centre + card.size * glm::vec2(-0.45f, 0.12f), card.size * glm::vec2(0.9f, 0.14f)},
                  Words(context, 64.0f, IM_COL32_WHITE));
-  DrawTextInRect(draw, network + " \xc2\xb7 " + ad.placement,
+  const char* what = rewarded ? kRewardedTitleTerm : kInterstitialLineTerm;
+  DrawTextInRect(draw, Say(context, what),
                  {centre + card.size * glm::vec2(-0.45f, 0.28f), card.size * glm::vec2(0.9f, 0.1f)},
                  Words(context, 40.0f, Rgba(glm::vec3(0.9f))));
 }
@@ -153,8 +175,13 @@ bool InterstitialClosable(const AdOnScreen& ad) {
 
 std::optional<ScreenRect> BannerRect(const BannerState& banner, glm::vec2 window, float density) {
   if (!banner.shown) return std::nullopt;
-  const float height = std::min(BannerDips(banner.size) * density, window.y);
-  const float width = banner.size == BannerSize::Rectangle ? std::min(300.0f * density, window.x) : window.x;
+  // Its size in dp, but on a small or low screen no larger a share of it than the layout gives a
+  // row of the HUD: a standard banner then takes a twelfth of the height, not an eighth.
+  const float dips = BannerDips(banner.size);
+  const float fitted = kBannerReferencePixels * UiScale(window) * dips / BannerDips(BannerSize::Standard);
+  const float height = std::min({dips * density, fitted, window.y});
+  // A rectangle keeps its 300 by 250 shape.
+  const float width = banner.size == BannerSize::Rectangle ? std::min(height * 1.2f, window.x) : window.x;
   const float top = banner.position == BannerPosition::Top ? 0.0f : window.y - height;
   return ScreenRect{{(window.x - width) * 0.5f, top}, {width, height}};
 }
@@ -168,8 +195,7 @@ void DrawBanner(ImDrawList& draw, const BannerState& banner, const AdDrawContext
   const float pixels = std::min(rect->size.y * 0.45f, 28.0f * context.density);
   const TextLook look{context.fonts->Pick(FontWeight::Bold, pixels), pixels, Rgba(kBannerInk),
                       TextEdge::None};
-  const std::string words = "Ad \xc2\xb7 " + std::string(AdNetworkName(banner.network));
-  DrawTextCentred(draw, words, rect->Center(), look);
+  DrawTextCentred(draw, Say(context, kSampleAdTerm), rect->Center(), look);
 }
 
 void DrawAdScreen(ImDrawList& draw, SimulatedAdNetwork& ads, const AdDrawContext& context) {

@@ -56,6 +56,51 @@ void Bottle(ImDrawList& draw, const Square& s, glm::vec3 colour) {
   Box(draw, s, 0.33f, 0.51f, 0.67f, 0.69f, Rgba(kLabel, 0.85f), 0.0f);
 }
 
+// The store's machines, side on, standing on the picture's foot.
+constexpr glm::vec3 kSteel{0.62f, 0.65f, 0.7f};
+
+void Treadmill(ImDrawList& draw, const Square& s, glm::vec3 colour) {
+  Box(draw, s, 0.08f, 0.72f, 0.86f, 0.86f, Rgba(colour), 0.04f);                      // deck
+  Box(draw, s, 0.12f, 0.69f, 0.82f, 0.73f, Rgba(Shade(colour, 0.5f)), 0.0f);          // belt
+  draw.AddLine(s.At(0.8f, 0.72f), s.At(0.72f, 0.22f), Rgba(kSteel), 0.05f * s.side);  // post
+  Box(draw, s, 0.6f, 0.16f, 0.86f, 0.26f, Rgba(colour), 0.03f);                       // console
+  draw.AddLine(s.At(0.45f, 0.42f), s.At(0.75f, 0.42f), Rgba(kSteel), 0.035f * s.side);
+}
+
+void Bike(ImDrawList& draw, const Square& s, glm::vec3 colour) {
+  draw.AddCircleFilled(s.At(0.66f, 0.7f), 0.17f * s.side, Rgba(Shade(colour, 0.55f)), 32);  // flywheel
+  draw.AddLine(s.At(0.3f, 0.86f), s.At(0.4f, 0.42f), Rgba(colour), 0.06f * s.side);
+  draw.AddLine(s.At(0.4f, 0.42f), s.At(0.66f, 0.7f), Rgba(colour), 0.06f * s.side);
+  draw.AddLine(s.At(0.4f, 0.42f), s.At(0.7f, 0.28f), Rgba(colour), 0.06f * s.side);
+  Box(draw, s, 0.26f, 0.34f, 0.5f, 0.4f, Rgba(Shade(colour, 0.4f)), 0.03f);  // seat
+  Box(draw, s, 0.64f, 0.2f, 0.82f, 0.26f, Rgba(kSteel), 0.02f);              // handlebar
+  Box(draw, s, 0.14f, 0.84f, 0.86f, 0.9f, Rgba(kSteel), 0.02f);              // foot
+}
+
+void Mat(ImDrawList& draw, const Square& s, glm::vec3 colour) {
+  Box(draw, s, 0.1f, 0.62f, 0.74f, 0.86f, Rgba(colour), 0.03f);
+  draw.AddCircleFilled(s.At(0.76f, 0.62f), 0.15f * s.side, Rgba(Lighten(colour, 0.3f)), 32);  // rolled end
+  draw.AddCircle(s.At(0.76f, 0.62f), 0.08f * s.side, Rgba(Shade(colour, 0.5f)), 32, 0.03f * s.side);
+}
+
+void Bench(ImDrawList& draw, const Square& s, glm::vec3 colour) {
+  Box(draw, s, 0.14f, 0.58f, 0.78f, 0.68f, Rgba(colour), 0.03f);  // pad
+  draw.AddLine(s.At(0.22f, 0.68f), s.At(0.22f, 0.88f), Rgba(kSteel), 0.05f * s.side);
+  draw.AddLine(s.At(0.7f, 0.68f), s.At(0.7f, 0.88f), Rgba(kSteel), 0.05f * s.side);
+  draw.AddLine(s.At(0.74f, 0.88f), s.At(0.74f, 0.26f), Rgba(kSteel), 0.04f * s.side);  // rack
+  draw.AddLine(s.At(0.5f, 0.3f), s.At(0.98f, 0.3f), Rgba(kSteel), 0.04f * s.side);     // bar
+  Box(draw, s, 0.56f, 0.18f, 0.62f, 0.42f, Rgba(Shade(colour, 0.5f)), 0.02f);          // plates
+  Box(draw, s, 0.86f, 0.18f, 0.92f, 0.42f, Rgba(Shade(colour, 0.5f)), 0.02f);
+}
+
+void Rower(ImDrawList& draw, const Square& s, glm::vec3 colour) {
+  draw.AddLine(s.At(0.08f, 0.82f), s.At(0.92f, 0.72f), Rgba(kSteel), 0.05f * s.side);              // rail
+  draw.AddCircleFilled(s.At(0.82f, 0.58f), 0.14f * s.side, Rgba(colour), 32);                      // fan
+  Box(draw, s, 0.3f, 0.7f, 0.48f, 0.76f, Rgba(Shade(colour, 0.4f)), 0.02f);                        // seat
+  draw.AddLine(s.At(0.62f, 0.5f), s.At(0.76f, 0.56f), Rgba(Shade(colour, 0.5f)), 0.04f * s.side);  // handle
+  Box(draw, s, 0.06f, 0.82f, 0.94f, 0.88f, Rgba(kSteel), 0.02f);
+}
+
 }  // namespace
 
 bool DrawPictureIcon(ImDrawList& draw, std::string_view picture, glm::vec3 colour, const ScreenRect& rect) {
@@ -68,6 +113,16 @@ bool DrawPictureIcon(ImDrawList& draw, std::string_view picture, glm::vec3 colou
     SnackBar(draw, s, colour);
   } else if (picture == "bottle") {
     Bottle(draw, s, colour);
+  } else if (picture == "treadmill") {
+    Treadmill(draw, s, colour);
+  } else if (picture == "bike") {
+    Bike(draw, s, colour);
+  } else if (picture == "mat") {
+    Mat(draw, s, colour);
+  } else if (picture == "bench") {
+    Bench(draw, s, colour);
+  } else if (picture == "rower") {
+    Rower(draw, s, colour);
   } else {
     return false;
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures the UI draws itself, for images whose sprite is a painted picture rather than a
 // screen look: the protein shop's products (a tub, a jar, a snack bar, a bottle), so the order
-// panel and the customer panel show the same product the world shows over the customer. Each
-// is drawn in the sprite's colour, with darker lids and light labels.
+// panel and the customer panel show the same product the world shows over the customer, and the
+// store's machines (a treadmill, a bike, a mat, a bench, a rower) on its cards. Each is drawn in
+// the sprite's colour, with darker lids and light labels.
 
 #include <string_view>
 

@@ -142,6 +142,7 @@ void UiRenderer::Draw(World& world, SimulatedAdNetwork& ads, glm::vec2 window) {
   // A label never smaller than a thumb's button affords, held to the same share of the height.
   const float minButton = MinButtonPixels(ads, window);
   labelFloor_ = std::min(kMinLabelDips * density_, minButton * kMinLabelDips / kMinButtonDips);
+  SetTextFloor(MinTextPixels(geometry.area.size, density_));
   const std::vector<UiElement> elements = CollectUiElements(world, geometry, minButton);
   const glm::vec2 pointer = paint::FromIm(ImGui::GetIO().MousePos);
   // An ad lies over the whole UI, so while one shows nothing below it takes the pointer.
@@ -249,7 +250,7 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   // title's size, so a big square button does not shout.
   const float plain = std::min(face.size.y * 0.55f, std::max(kPlainLabelPixels * scale, labelFloor_));
   const float wanted = words.style ? words.style->fontSize * scale : plain;
-  const float pixels = std::min(wanted, face.size.y * 0.7f);
+  const float pixels = std::max(std::min(wanted, face.size.y * 0.7f), TextFloor());
   TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, ButtonLabelColour(state), TextEdge::Outline,
                 ButtonLabelEdge(state, tint)};
   const ScreenRect room{face.min + glm::vec2(face.size.x * 0.07f, face.size.y * 0.08f),
@@ -267,13 +268,13 @@ void UiRenderer::DrawButton(World& world, Button& button, const UiElement& eleme
   look.font = fonts_.Pick(FontWeight::Bold, look.pixels);
   DrawTextInRect(draw, words.text, top, look);
   TextLook small = look;
-  small.pixels = std::min(pixels * kReasonShare, bottom.size.y * 0.95f);
+  small.pixels = std::max(std::min(pixels * kReasonShare, bottom.size.y * 0.95f), TextFloor());
   small.font = fonts_.Pick(FontWeight::Regular, small.pixels);
   DrawTextInRect(draw, reason, bottom, small);
 }
 
 void UiRenderer::DrawText(const Text& text, const ScreenRect& rect, float scale) const {
-  const float pixels = text.fontSize * scale;
+  const float pixels = std::max(text.fontSize * scale, TextFloor());
   const TextLook look{fonts_.Pick(FontWeight::Bold, pixels), pixels, paint::Rgba(text.color),
                       TextEdge::Outline, kTextEdge};
   const std::string shown = text.Shown();
@@ -296,7 +297,7 @@ void UiRenderer::DrawUndrawableNote(const InputField& field, const ScreenRect& r
 
 void UiRenderer::DrawField(InputField& field, const UiElement& element, bool onTop, float scale) {
   const bool editing = editing_ == &field;
-  const float pixels = element.rect.size.y * 0.5f;
+  const float pixels = std::max(element.rect.size.y * 0.5f, TextFloor());
   const TextFieldLook look{fonts_.Pick(FontWeight::Regular, pixels), pixels,
                            EnabledWidget<Image>(field.GetObject()) == nullptr, scale};
   fonts_.Want(field.text);

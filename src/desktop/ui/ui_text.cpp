@@ -13,6 +13,9 @@ constexpr float kSmallestPixels = 6.0f;
 constexpr int kShrinkTries = 12;
 constexpr float kSmallestOutlined = 26.0f;
 
+// The UI draws one screen at a time, on one thread, as ImGui does.
+float textFloor = 0.0f;
+
 struct Line {
   const char* begin;
   const char* end;
@@ -93,22 +96,41 @@ void DrawRun(ImDrawList& draw, const TextLook& look, ImVec2 at, const char* begi
   draw.AddText(look.font, look.pixels, at, look.color, begin, end);
 }
 
+bool Fits(const ImFont& font, float pixels, std::string_view text, const ScreenRect& rect,
+          const std::vector<Line>& lines) {
+  const float widest = std::max_element(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+                         return a.width < b.width;
+                       })->width;
+  // Breaking inside a word is the last resort: the text shrinks until its longest word fits.
+  return widest <= rect.size.x && WidestWord(font, pixels, text) <= rect.size.x &&
+         pixels * static_cast<float>(lines.size()) <= rect.size.y;
+}
+
 }  // namespace
+
+void SetTextFloor(float pixels) {
+  textFloor = std::max(pixels, 0.0f);
+}
+
+float TextFloor() {
+  return textFloor;
+}
+
+float FittedTextPixels(const ImFont& font, std::string_view text, const ScreenRect& rect, float pixels) {
+  const float smallest = std::max(kSmallestPixels, textFloor);
+  pixels = std::max(pixels, smallest);
+  for (int attempt = 0; attempt < kShrinkTries; ++attempt) {
+    if (Fits(font, pixels, text, rect, Wrap(font, pixels, text, rect.size.x))) break;
+    if (pixels * kShrinkStep < smallest) return smallest;
+    pixels *= kShrinkStep;
+  }
+  return pixels;
+}
 
 void DrawTextInRect(ImDrawList& draw, std::string_view text, const ScreenRect& rect, TextLook look) {
   if (!look.font || text.empty() || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
-  std::vector<Line> lines;
-  for (int attempt = 0; attempt < kShrinkTries; ++attempt) {
-    lines = Wrap(*look.font, look.pixels, text, rect.size.x);
-    const float widest = std::max_element(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-                           return a.width < b.width;
-                         })->width;
-    // Breaking inside a word is the last resort: the text shrinks until its longest word fits.
-    const bool fits = widest <= rect.size.x && WidestWord(*look.font, look.pixels, text) <= rect.size.x &&
-                      look.pixels * static_cast<float>(lines.size()) <= rect.size.y;
-    if (fits || look.pixels * kShrinkStep < kSmallestPixels) break;
-    look.pixels *= kShrinkStep;
-  }
+  look.pixels = FittedTextPixels(*look.font, text, rect, look.pixels);
+  const std::vector<Line> lines = Wrap(*look.font, look.pixels, text, rect.size.x);
   const float lineHeight = look.pixels;
   float y = rect.Center().y - lineHeight * static_cast<float>(lines.size()) * 0.5f;
   for (const Line& line : lines) {
@@ -117,8 +139,9 @@ void DrawTextInRect(ImDrawList& draw, std::string_view text, const ScreenRect& r
   }
 }
 
-void DrawTextCentred(ImDrawList& draw, std::string_view text, glm::vec2 centre, const TextLook& look) {
+void DrawTextCentred(ImDrawList& draw, std::string_view text, glm::vec2 centre, TextLook look) {
   if (!look.font || text.empty()) return;
+  look.pixels = std::max(look.pixels, textFloor);
   const char* begin = text.data();
   const char* end = begin + text.size();
   const ImVec2 size = look.font->CalcTextSizeA(look.pixels, FLT_MAX, 0.0f, begin, end);

@@ -12,8 +12,9 @@ constexpr std::array<std::string_view, 7> kShapes{"cube",   "plane",   "quad", "
 constexpr std::array<std::string_view, 14> kTextures{"tiles",  "wood",    "concrete", "checker", "rubber",
                                                      "marble", "plaster", "metal",    "shutter", "cardboard",
                                                      "grime",  "fabric",  "screen",   "marker"};
-constexpr std::array<std::string_view, 10> kPictures{
-    "dumbbell", "kettlebell", "flame", "laurel", "sparkle", "tub", "jar", "snack_bar", "bottle", "bubble"};
+constexpr std::array<std::string_view, 15> kPictures{
+    "dumbbell", "kettlebell", "flame",     "laurel", "sparkle", "tub",   "jar",  "snack_bar",
+    "bottle",   "bubble",     "treadmill", "bike",   "mat",     "bench", "rower"};
 constexpr std::array<std::string_view, 10> kLooks{"panel", "notice", "bar",   "joystick", "arrow",
                                                   "coin",  "flat",   "field", "plate",    "portrait"};
 constexpr std::array<std::string_view, 2> kLayers{"tone", "noise"};

@@ -1,4 +1,5 @@
 #include "desktop/input/input_mapper.h"
+#include "menu/player_preferences.h"
 #include "platform/input/key_names.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,18 @@ TEST(InputMapper, AFingerDragLooksInLookUnits) {
   const float unitsPerPixel = kLookUnitsPerWindowHeight / kWindow.y;
   EXPECT_NEAR(input.look.x, 80.0f * unitsPerPixel, 1e-3f);
   EXPECT_NEAR(input.look.y, 50.0f * unitsPerPixel, 1e-3f);
+}
+
+TEST(InputMapper, AtTheStandardSensitivityAHalfScreenDragIsAboutAHalfTurn) {
+  const glm::vec2 phone{1280.0f, 720.0f};
+  InputScreen screen = Screen();
+  screen.window = phone;
+  screen.press.joystick.reset();
+  InputMapper mapper;
+  mapper.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.5f), screen);
+  mapper.Handle(Finger(SDL_FINGERMOTION, 0.75f, 0.5f), screen);
+  const float degrees = mapper.TakeFrameInput(screen).look.x * preferences::kDefaultLook;
+  EXPECT_NEAR(degrees, 180.0f, 10.0f);
 }
 
 TEST(InputMapper, AFingerOnTheStickWalks) {

@@ -90,17 +90,78 @@ void Bubble(TextureImage& image) {
   });
 }
 
+// The store's machines, side on and tinted by their sprite's colour: body parts light, steel
+// darker.
+void Treadmill(TextureImage& image) {
+  Start(image);
+  PaintShape(image, kBody, [](glm::vec2 p) {
+    return shape::Union(shape::Box(p, {0.47f, 0.2f}, {0.39f, 0.07f}, 0.03f),
+                        shape::Box(p, {0.73f, 0.79f}, {0.13f, 0.05f}, 0.02f));
+  });
+  PaintShape(image, kLid, [](glm::vec2 p) {
+    return shape::Union(shape::Segment(p, {0.8f, 0.27f}, {0.72f, 0.76f}, 0.025f),
+                        shape::Segment(p, {0.45f, 0.58f}, {0.75f, 0.58f}, 0.018f));
+  });
+}
+
+void Bike(TextureImage& image) {
+  Start(image);
+  PaintShape(image, kLid, [](glm::vec2 p) { return shape::Circle(p, {0.66f, 0.3f}, 0.17f); });
+  PaintShape(image, kBody, [](glm::vec2 p) {
+    const float frame = shape::Union(shape::Segment(p, {0.3f, 0.12f}, {0.4f, 0.58f}, 0.03f),
+                                     shape::Segment(p, {0.4f, 0.58f}, {0.7f, 0.72f}, 0.03f));
+    return shape::Union(frame, shape::Box(p, {0.38f, 0.62f}, {0.12f, 0.03f}, 0.02f));
+  });
+}
+
+void Mat(TextureImage& image) {
+  Start(image);
+  PaintShape(image, kBody, [](glm::vec2 p) {
+    return shape::Union(shape::Box(p, {0.42f, 0.26f}, {0.32f, 0.12f}, 0.02f),
+                        shape::Circle(p, {0.76f, 0.38f}, 0.15f));
+  });
+  PaintShape(image, kLid, [](glm::vec2 p) { return shape::Circle(p, {0.76f, 0.38f}, 0.06f); });
+}
+
+void Bench(TextureImage& image) {
+  Start(image);
+  PaintShape(image, kBody, [](glm::vec2 p) { return shape::Box(p, {0.46f, 0.37f}, {0.32f, 0.05f}, 0.02f); });
+  PaintShape(image, kLid, [](glm::vec2 p) {
+    const float legs = shape::Union(shape::Segment(p, {0.22f, 0.1f}, {0.22f, 0.32f}, 0.025f),
+                                    shape::Segment(p, {0.7f, 0.1f}, {0.7f, 0.32f}, 0.025f));
+    const float rack = shape::Union(shape::Segment(p, {0.74f, 0.1f}, {0.74f, 0.72f}, 0.02f),
+                                    shape::Segment(p, {0.5f, 0.7f}, {0.96f, 0.7f}, 0.02f));
+    return shape::Union(legs, rack);
+  });
+}
+
+void Rower(TextureImage& image) {
+  Start(image);
+  PaintShape(image, kLid, [](glm::vec2 p) {
+    return shape::Segment(p, {0.08f, 0.16f}, {0.92f, 0.26f}, 0.025f);
+  });
+  PaintShape(image, kBody, [](glm::vec2 p) {
+    return shape::Union(shape::Circle(p, {0.82f, 0.42f}, 0.14f),
+                        shape::Box(p, {0.39f, 0.27f}, {0.09f, 0.03f}, 0.02f));
+  });
+}
+
 struct Entry {
   std::string_view name;
   void (*paint)(TextureImage&);
 };
 
-constexpr std::array<Entry, 5> kImages{{
+constexpr std::array<Entry, 10> kImages{{
     {"tub", Tub},
     {"jar", Jar},
     {"snack_bar", Bar},
     {"bottle", Bottle},
     {"bubble", Bubble},
+    {"treadmill", Treadmill},
+    {"bike", Bike},
+    {"mat", Mat},
+    {"bench", Bench},
+    {"rower", Rower},
 }};
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The protein shop's pictures, painted in code: a tub, a wide jar, a snack bar and a bottle for the
-// products, and the round bubble a customer's wish floats in. Each is painted light on a clear
-// ground, so the product's sprite tint (assets/sprites.json) gives it its colour.
+// The protein shop's and the store's pictures, painted in code: a tub, a wide jar, a snack bar
+// and a bottle for the products, the round bubble a customer's wish floats in, and the store's
+// five machines. Each is painted light on a clear ground, so the sprite's tint
+// (assets/sprites.json) gives it its colour.
 
 #include <string_view>
 
