@@ -35,6 +35,8 @@ class Collider : public Component {
  protected:
   // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.
   virtual WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const = 0;
+  // The fields of the type's own that MakeShape reads (a box's size, a radius, a height).
+  virtual glm::vec3 Dimensions() const = 0;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -44,6 +46,18 @@ class Collider : public Component {
   std::uint32_t slot_ = 0;        // place in the physics world's registry
   std::uint32_t generation_ = 0;  // counts the times it stopped taking part
   std::int32_t shapeIndex_ = -1;  // place in the physics index, -1 when not indexed
+
+  // The shape as last worked out and everything it was worked out from, compared bit for bit:
+  // physics asks for every collider's shape at every step, and most things stand still.
+  struct ShapeKey {
+    float placement[16];  // a root's position, rotation and scale; a child's world matrix
+    glm::vec3 center;
+    glm::vec3 dimensions;
+  };
+  static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
+  mutable ShapeKey shapeKey_{};
+  mutable WorldShape shape_;
+  mutable bool shapeKnown_ = false;
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
@@ -55,6 +69,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return size; }
 };
 
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
@@ -66,6 +81,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return {radius, 0.0f, 0.0f}; }
 };
 
 // Upright: `height` runs from the bottom of the lower cap to the top of the upper one.
@@ -79,6 +95,7 @@ class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return {radius, height, 0.0f}; }
 };
 
 }  // namespace ih
