@@ -78,7 +78,12 @@ class alignas(64) Object {
 
   World& GetWorld() const { return *world_; }
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInScene() const;
+  // Inline: physics asks it for every collider at every step.
+  bool ActiveInScene() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (!o->activeSelf_ || o->isTemplate_) return false;
+    return true;
+  }
   // Showing or hiding runs OnEnable or OnDisable on every component whose state it changes.
   void SetActive(bool active);
   bool IsTemplate() const;

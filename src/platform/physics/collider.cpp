@@ -1,7 +1,6 @@
 #include "platform/physics/collider.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/core/world.h"
@@ -28,19 +27,6 @@ Placement PlacementOf(const Object& object) {
   return {linear, object.transform.position};
 }
 
-// Word by word rather than through memcmp: the key is short, and this runs for every collider at
-// every step.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
-  std::uint32_t wa[sizeof(T) / 4], wb[sizeof(T) / 4];
-  std::memcpy(wa, &a, sizeof(T));
-  std::memcpy(wb, &b, sizeof(T));
-  std::uint32_t differ = 0;
-  for (std::size_t i = 0; i < sizeof(T) / 4; ++i) differ |= wa[i] ^ wb[i];
-  return differ == 0;
-}
-
 glm::vec3 AxisScales(const glm::mat3& linear) {
   return {glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
 }
@@ -53,6 +39,11 @@ void Collider::Fields(FieldVisitor& visitor) {
 }
 
 WorldShape Collider::ShapeInWorld() const {
+  const Placement placement = PlacementOf(GetObject());
+  return MakeShape(placement.linear, placement.origin + placement.linear * center);
+}
+
+Collider::ShapeKey Collider::KeyOfShape() const {
   const Object& object = GetObject();
   ShapeKey key{};
   if (object.Parent()) {
@@ -66,12 +57,7 @@ WorldShape Collider::ShapeInWorld() const {
   }
   key.center = center;
   key.dimensions = Dimensions();
-  if (shapeKnown_ && SameBits(key, shapeKey_)) return shape_;
-  const Placement placement = PlacementOf(object);
-  shape_ = MakeShape(placement.linear, placement.origin + placement.linear * center);
-  shapeKey_ = key;
-  shapeKnown_ = true;
-  return shape_;
+  return key;
 }
 
 // Physics learns here, through the engine's own hooks, that the collider started or stopped

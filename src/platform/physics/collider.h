@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "platform/physics/shapes.h"
 
 namespace ih {
@@ -28,9 +29,24 @@ class Collider : public Component {
   Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
   void Fields(FieldVisitor& visitor) override;
-  bool TakesPart() const { return IsActiveAndEnabled(); }
+  // What IsActiveAndEnabled says, worked out inline: physics asks it of every collider at every
+  // step.
+  bool TakesPart() const {
+    const Object& object = GetObject();
+    return Enabled() && object.ActiveInScene() && !object.IsDestroyed();
+  }
   // The shape at the object's present placement.
   WorldShape ShapeInWorld() const;
+
+  // Everything the shape is worked out from, to be compared bit for bit: physics keeps a
+  // collider's shape while its key stays the same, since most things stand still.
+  struct ShapeKey {
+    float placement[16];  // a root's position, rotation and scale; a child's world matrix
+    glm::vec3 center;
+    glm::vec3 dimensions;
+  };
+  static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
+  ShapeKey KeyOfShape() const;
 
  protected:
   // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.
@@ -46,18 +62,6 @@ class Collider : public Component {
   std::uint32_t slot_ = 0;        // place in the physics world's registry
   std::uint32_t generation_ = 0;  // counts the times it stopped taking part
   std::int32_t shapeIndex_ = -1;  // place in the physics index, -1 when not indexed
-
-  // The shape as last worked out and everything it was worked out from, compared bit for bit:
-  // physics asks for every collider's shape at every step, and most things stand still.
-  struct ShapeKey {
-    float placement[16];  // a root's position, rotation and scale; a child's world matrix
-    glm::vec3 center;
-    glm::vec3 dimensions;
-  };
-  static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
-  mutable ShapeKey shapeKey_{};
-  mutable WorldShape shape_;
-  mutable bool shapeKnown_ = false;
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {

@@ -25,6 +25,26 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
 }
 
+}  // namespace
+
+ShapeKeyBits KeyBitsOf(const Collider& collider) {
+  static_assert(sizeof(ShapeKeyBits) == sizeof(Collider::ShapeKey));
+  const Collider::ShapeKey key = collider.KeyOfShape();
+  ShapeKeyBits bits;
+  std::memcpy(bits.words, &key, sizeof(key));
+  return bits;
+}
+
+namespace {
+
+// Word by word rather than through memcmp: the key is short, and this runs for every collider
+// at every step.
+bool SameKey(const ShapeKeyBits& a, const ShapeKeyBits& b) {
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < std::size(a.words); ++i) differ |= a.words[i] ^ b.words[i];
+  return differ == 0;
+}
+
 bool IsWithin(const Object* object, const Object* root) {
   for (; object; object = object->Parent())
     if (object == root) return true;
@@ -112,7 +132,7 @@ void PhysicsWorld::RebuildIndex() {
     if (!collider->TakesPart()) continue;
     collider->shapeIndex_ = std::int32_t(shapes_.size());
     const WorldShape shape = collider->ShapeInWorld();
-    shapes_.push_back({collider, &collider->GetObject(), shape, slot});
+    shapes_.push_back({collider, &collider->GetObject(), shape, slot, KeyBitsOf(*collider)});
     bounds.push_back(shape.Bounds());
     triggers.push_back(collider->isTrigger ? 1 : 0);
   }
@@ -141,10 +161,14 @@ bool PhysicsWorld::RefreshIndex() {
     IndexedShape& entry = shapes_[next];
     if (entry.collider != collider || entry.slot != slot || triggers[next] != (collider->isTrigger ? 1 : 0))
       return false;
-    const WorldShape shape = collider->ShapeInWorld();
-    if (!SameShape(shape, entry.shape)) {
-      entry.shape = shape;
-      if (!grid_.Move(next, shape.Bounds())) refile = true;
+    const ShapeKeyBits key = KeyBitsOf(*collider);
+    if (!SameKey(key, entry.key)) {
+      entry.key = key;
+      const WorldShape shape = collider->ShapeInWorld();
+      if (!SameShape(shape, entry.shape)) {
+        entry.shape = shape;
+        if (!grid_.Move(next, shape.Bounds())) refile = true;
+      }
     }
     ++next;
   }

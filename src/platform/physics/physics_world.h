@@ -37,6 +37,13 @@ struct SolidContact {
   Penetration penetration;
 };
 
+// A collider's shape key as plain words, kept beside its shape in the index.
+struct ShapeKeyBits {
+  std::uint32_t words[22];
+};
+
+ShapeKeyBits KeyBitsOf(const Collider& collider);
+
 class PhysicsWorld {
  public:
   static constexpr float kGravity = 9.81f;
@@ -70,6 +77,7 @@ class PhysicsWorld {
     const Object* object;
     WorldShape shape;
     std::uint32_t slot;
+    ShapeKeyBits key;  // what `shape` was worked out from
   };
   enum class Report { Enter, Stay, Exit };
   static constexpr std::uint32_t kNoSlot = 0xffffffffu;
