@@ -129,13 +129,22 @@ void Objective::Present(const Goal& goal) {
   }
   if (panel && !panel->ActiveSelf()) panel->SetActive(true);
   if (!line) return;
+  const std::string& text = TextOf(goal);
+  if (line->Term() != goal.term) line->SetTerm(goal.term);
+  if (line->text != text) line->SetText(text);
+}
+
+const std::string& Objective::TextOf(const Goal& goal) {
   Localization* localization = GetWorld().GetLocalization();
+  const int revision = localization ? localization->Revision() : 0;
+  if (made_.term == goal.term && made_.counts == goal.counts && made_.localization == localization &&
+      made_.revision == revision)
+    return made_.text;
   const std::string words = localization ? localization->Text(goal.term) : goal.term;
   std::vector<std::string> counts;
   for (int count : goal.counts) counts.push_back(std::to_string(count));
-  const std::string text = FillPlaceholders(words, counts);
-  if (line->Term() != goal.term) line->SetTerm(goal.term);
-  if (line->text != text) line->SetText(text);
+  made_ = {localization, revision, goal.term, goal.counts, FillPlaceholders(words, counts)};
+  return made_.text;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
