@@ -6,7 +6,7 @@
 
 namespace ih {
 
-class Garbage : public ComponentOf<Garbage> {
+class Garbage final : public ComponentOf<Garbage> {
  public:
   static constexpr const char* kTypeName = "Garbage";
   // Kinds of items produced during play (trushType).

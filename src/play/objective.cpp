@@ -169,11 +169,20 @@ void Objective::Present(const Goal& goal) {
   }
   if (panel && !panel->ActiveSelf()) panel->SetActive(true);
   if (!line) return;
-  Localization* localization = GetWorld().GetLocalization();
-  const std::string words = localization ? localization->Text(goal.term) : goal.term;
-  const std::string text = FillPlaceholders(words, goal.values);
+  const std::string& text = TextOf(goal);
   if (line->Term() != goal.term) line->SetTerm(goal.term);
   if (line->text != text) line->SetText(text);
+}
+
+const std::string& Objective::TextOf(const Goal& goal) {
+  Localization* localization = GetWorld().GetLocalization();
+  const int revision = localization ? localization->Revision() : 0;
+  if (made_.term == goal.term && made_.values == goal.values && made_.localization == localization &&
+      made_.revision == revision)
+    return made_.text;
+  const std::string words = localization ? localization->Text(goal.term) : goal.term;
+  made_ = {localization, revision, goal.term, goal.values, FillPlaceholders(words, goal.values)};
+  return made_.text;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------

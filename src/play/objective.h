@@ -16,6 +16,8 @@
 
 namespace ih {
 
+class Localization;
+
 namespace terms {
 inline constexpr const char* ObjectiveBuy = "Objective buy the gym";
 inline constexpr const char* ObjectiveName = "Objective name the gym";
@@ -60,8 +62,18 @@ class Objective : public ComponentOf<Objective> {
   Goal RepairGoal(Object& machine) const;
   Goal NextLevelGoal() const;
   void Present(const Goal& goal);
+  const std::string& TextOf(const Goal& goal);
 
-  std::string shown_;
+  // The line's text as last made and what it was made from: the goal seldom changes, and making
+  // it again every frame would look its words up and fill its values in for nothing.
+  struct Made {
+    const Localization* localization = nullptr;
+    int revision = 0;
+    const char* term = nullptr;
+    std::vector<std::string> values;
+    std::string text;
+  };
+  Made made_;
 };
 
 }  // namespace ih

@@ -40,6 +40,8 @@ class Component {
   bool HasStarted() const { return started_; }
 
   virtual const char* TypeName() const = 0;
+  // One address per component type that ComponentOf makes (see KeyOf); null for the others.
+  virtual const void* TypeKey() const { return nullptr; }
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual void Fields(FieldVisitor&) {}
 
@@ -95,12 +97,19 @@ class Component {
   bool started_ = false;
 };
 
+// The address that stands for a component type: lookups of a final type compare it instead of
+// casting.
+template <class T>
+inline constexpr char kTypeKeyOf = 0;
+
 // Gives a component its copy and its type name; `Derived::kTypeName` is the name scene data uses.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
+  using KeyedAs = Derived;
   const char* TypeName() const override { return Derived::kTypeName; }
+  const void* TypeKey() const override { return &kTypeKeyOf<Derived>; }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

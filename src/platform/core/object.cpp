@@ -31,12 +31,6 @@ Object::Object(World& world, std::string objectName) : world_(&world), name(std:
 
 Object::~Object() = default;
 
-bool Object::ActiveInScene() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_ || o->isTemplate_) return false;
-  return true;
-}
-
 bool Object::IsTemplate() const {
   for (const Object* o = this; o; o = o->parent_)
     if (o->isTemplate_) return true;

@@ -2,8 +2,13 @@
 // A scene object: name, tag, own active flag, parent and children, transform and components.
 // It is active in the scene when it and all of its parents are active and it is no template.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +20,34 @@
 namespace ih {
 
 class World;
+
+// An object's tag: text to compare and read like a string. Every write is counted, so that the
+// world's lists of objects by tag know when to look again.
+class ObjectTag {
+ public:
+  ObjectTag() = default;
+  ObjectTag(const ObjectTag& other) : text_(other.text_) { Written(); }
+  ObjectTag& operator=(const ObjectTag& other) { return *this = other.text_; }
+  ObjectTag& operator=(std::string text) {
+    text_ = std::move(text);
+    Written();
+    return *this;
+  }
+  operator std::string_view() const { return text_; }
+  const std::string& str() const { return text_; }
+
+  friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.text_ == b.text_; }
+  friend bool operator==(const ObjectTag& a, std::string_view b) { return a.text_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const ObjectTag& tag) { return out << tag.text_; }
+
+  // How many tags have been written in this process so far.
+  static std::uint64_t Writes() { return writes_.load(std::memory_order_relaxed); }
+
+ private:
+  static void Written() { writes_.fetch_add(1, std::memory_order_relaxed); }
+  std::string text_;
+  static inline std::atomic<std::uint64_t> writes_{0};
+};
 
 // Objects are laid out for the passes that visit many of them each frame: the placement, the
 // world, the parent and the flags come first and share one cache line, which an object's slot
@@ -33,7 +66,7 @@ class alignas(64) Object {
 
  public:
   std::string name;
-  std::string tag;
+  ObjectTag tag;
 
   Object(World& world, std::string name);
   Object(const Object&) = delete;
@@ -45,7 +78,12 @@ class alignas(64) Object {
 
   World& GetWorld() const { return *world_; }
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInScene() const;
+  // Inline: physics asks it for every collider at every step.
+  bool ActiveInScene() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (!o->activeSelf_ || o->isTemplate_) return false;
+    return true;
+  }
   // Showing or hiding runs OnEnable or OnDisable on every component whose state it changes.
   void SetActive(bool active);
   bool IsTemplate() const;
@@ -76,8 +114,15 @@ class alignas(64) Object {
   Component& AddComponent(std::unique_ptr<Component> component);
   template <class T>
   T* Get() const {
-    for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    // A final type's components are exactly those with its key: no cast needs to walk the
+    // class tree.
+    if constexpr (std::is_final_v<T> && requires { requires std::is_same_v<typename T::KeyedAs, T>; }) {
+      for (const auto& c : components_)
+        if (c->TypeKey() == &kTypeKeyOf<T>) return static_cast<T*>(c.get());
+    } else {
+      for (const auto& c : components_)
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
     return nullptr;
   }
   template <class T>

@@ -38,6 +38,7 @@ void World::SetAssets(const AssetCatalogue* assets) {
 
 Object& World::Create(std::string name, Object* parent) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+  ++objectsChanged_;
   Object& object = *objects_.back();
   object.creationOrder_ = nextCreationOrder_++;
   if (parent) {
@@ -83,9 +84,23 @@ Object* World::Find(std::string_view name) const {
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<Object*> found;
-  for (const auto& object : objects_)
-    if (!object->destroyed_ && object->tag == tag && object->ActiveInScene()) found.push_back(object.get());
+  for (Object* object : ObjectsTagged(tag))
+    if (!object->destroyed_ && object->ActiveInScene()) found.push_back(object);
   return found;
+}
+
+const std::vector<Object*>& World::ObjectsTagged(std::string_view tag) const {
+  if (byTagObjects_ != objectsChanged_ || byTagWrites_ != ObjectTag::Writes()) {
+    byTag_.clear();
+    byTagObjects_ = objectsChanged_;
+    byTagWrites_ = ObjectTag::Writes();
+  }
+  for (const TagList& list : byTag_)
+    if (list.tag == tag) return list.objects;
+  TagList& list = byTag_.emplace_back(TagList{std::string(tag), {}});
+  for (const auto& object : objects_)
+    if (object->tag == tag) list.objects.push_back(object.get());
+  return list.objects;
 }
 
 void World::Build(const std::function<void(World&)>& build) {
@@ -298,7 +313,8 @@ void World::FreeDestroyed() {
   if (std::erase_if(startQueue_, freed) > 0)
     std::make_heap(startQueue_.begin(), startQueue_.end(), CreatedLater);
   std::erase_if(startsLater_, freed);  // a scene loaded from a start step frees mid-pass
-  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+  if (std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; }) > 0)
+    ++objectsChanged_;
 }
 
 void World::FreeObject(Object& root) {

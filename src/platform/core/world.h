@@ -133,6 +133,18 @@ class World {
   void ClearScene();
 
   std::vector<std::unique_ptr<Object>> objects_;
+  std::uint64_t objectsChanged_ = 0;  // counts the times an object was made or freed
+  // Objects by tag in creation order, whatever their state, each list made at the first query
+  // for its tag; all are dropped once an object is made or freed or any tag is written. The
+  // objective looks for the nearest dirt every frame among thousands of objects.
+  struct TagList {
+    std::string tag;
+    std::vector<Object*> objects;
+  };
+  const std::vector<Object*>& ObjectsTagged(std::string_view tag) const;
+  mutable std::vector<TagList> byTag_;
+  mutable std::uint64_t byTagObjects_ = 0;
+  mutable std::uint64_t byTagWrites_ = 0;
   // Every component in creation order, and the few that take part in each frame pass: most
   // components only hold data, and a pass touches only what it calls.
   std::vector<Component*> components_;

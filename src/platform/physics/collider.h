@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "platform/physics/shapes.h"
 
 namespace ih {
@@ -28,13 +29,30 @@ class Collider : public Component {
   Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
   void Fields(FieldVisitor& visitor) override;
-  bool TakesPart() const { return IsActiveAndEnabled(); }
+  // What IsActiveAndEnabled says, worked out inline: physics asks it of every collider at every
+  // step.
+  bool TakesPart() const {
+    const Object& object = GetObject();
+    return Enabled() && object.ActiveInScene() && !object.IsDestroyed();
+  }
   // The shape at the object's present placement.
   WorldShape ShapeInWorld() const;
+
+  // Everything the shape is worked out from, to be compared bit for bit: physics keeps a
+  // collider's shape while its key stays the same, since most things stand still.
+  struct ShapeKey {
+    float placement[16];  // a root's position, rotation and scale; a child's world matrix
+    glm::vec3 center;
+    glm::vec3 dimensions;
+  };
+  static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
+  ShapeKey KeyOfShape() const;
 
  protected:
   // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.
   virtual WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const = 0;
+  // The fields of the type's own that MakeShape reads (a box's size, a radius, a height).
+  virtual glm::vec3 Dimensions() const = 0;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -55,6 +73,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return size; }
 };
 
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
@@ -66,6 +85,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return {radius, 0.0f, 0.0f}; }
 };
 
 // Upright: `height` runs from the bottom of the lower cap to the top of the upper one.
@@ -79,6 +99,7 @@ class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 
  protected:
   WorldShape MakeShape(const glm::mat3& linear, glm::vec3 worldCenter) const override;
+  glm::vec3 Dimensions() const override { return {radius, height, 0.0f}; }
 };
 
 }  // namespace ih

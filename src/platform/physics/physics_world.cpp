@@ -2,6 +2,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,32 @@ namespace {
 // switched on, off, made or freed since makes the index stale at once.
 constexpr long long kIndexFrames = 2;
 constexpr float kQueryMargin = 0.5f;
+
+// Bit for bit, so that an entry keeps exactly the shape the collider gives.
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+  static_assert(sizeof(WorldShape) == 7 * sizeof(float));
+  return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
+}
+
+}  // namespace
+
+ShapeKeyBits KeyBitsOf(const Collider& collider) {
+  static_assert(sizeof(ShapeKeyBits) == sizeof(Collider::ShapeKey));
+  const Collider::ShapeKey key = collider.KeyOfShape();
+  ShapeKeyBits bits;
+  std::memcpy(bits.words, &key, sizeof(key));
+  return bits;
+}
+
+namespace {
+
+// Word by word rather than through memcmp: the key is short, and this runs for every collider
+// at every step.
+bool SameKey(const ShapeKeyBits& a, const ShapeKeyBits& b) {
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < std::size(a.words); ++i) differ |= a.words[i] ^ b.words[i];
+  return differ == 0;
+}
 
 bool IsWithin(const Object* object, const Object* root) {
   for (; object; object = object->Parent())
@@ -89,6 +116,10 @@ void PhysicsWorld::CompactRegistry() {
 // ---- Index -----------------------------------------------------------------------------------
 
 void PhysicsWorld::RebuildIndex() {
+  if (!indexStale_ && RefreshIndex()) {
+    indexFrame_ = world_->GetTime().FrameCount();
+    return;
+  }
   shapes_.clear();
   std::vector<Aabb>& bounds = grid_.Boxes();
   std::vector<unsigned char>& triggers = grid_.Marks();
@@ -101,13 +132,49 @@ void PhysicsWorld::RebuildIndex() {
     if (!collider->TakesPart()) continue;
     collider->shapeIndex_ = std::int32_t(shapes_.size());
     const WorldShape shape = collider->ShapeInWorld();
-    shapes_.push_back({collider, &collider->GetObject(), shape, slot});
+    shapes_.push_back({collider, &collider->GetObject(), shape, slot, KeyBitsOf(*collider)});
     bounds.push_back(shape.Bounds());
     triggers.push_back(collider->isTrigger ? 1 : 0);
   }
   grid_.Build();
   indexStale_ = false;
   indexFrame_ = world_->GetTime().FrameCount();
+}
+
+// The same colliders take part as at the last rebuild, with the same marks: each entry takes its
+// shape where it stands now, and the grid files them again only if one has left its cells. A
+// grid filed from the same cells is the one a rebuild would make, entry for entry, so queries
+// and pairs come out in the same order either way. Returns false, with the index half done, when
+// the colliders differ: the caller then rebuilds it whole.
+bool PhysicsWorld::RefreshIndex() {
+  const std::vector<unsigned char>& triggers = grid_.Marks();
+  std::uint32_t next = 0;
+  bool refile = false;
+  for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    Collider* collider = colliders_[slot];
+    if (!collider) continue;
+    if (!collider->TakesPart()) {
+      if (collider->shapeIndex_ >= 0) return false;
+      continue;
+    }
+    if (collider->shapeIndex_ != std::int32_t(next) || next >= shapes_.size()) return false;
+    IndexedShape& entry = shapes_[next];
+    if (entry.collider != collider || entry.slot != slot || triggers[next] != (collider->isTrigger ? 1 : 0))
+      return false;
+    const ShapeKeyBits key = KeyBitsOf(*collider);
+    if (!SameKey(key, entry.key)) {
+      entry.key = key;
+      const WorldShape shape = collider->ShapeInWorld();
+      if (!SameShape(shape, entry.shape)) {
+        entry.shape = shape;
+        if (!grid_.Move(next, shape.Bounds())) refile = true;
+      }
+    }
+    ++next;
+  }
+  if (next != shapes_.size()) return false;
+  if (refile) grid_.Build();
+  return true;
 }
 
 void PhysicsWorld::EnsureIndex() {

@@ -1,8 +1,8 @@
 #pragma once
 // The world's physics: at each fixed step the bodies move, then trigger overlaps are reported.
 //
-// Index: registry (which colliders and bodies exist), the index (where they are, rebuilt from
-// the transforms at every step), bodies (physics_bodies.cpp), trigger reports
+// Index: registry (which colliders and bodies exist), the index (where they are, brought up to
+// date from the transforms at every step), bodies (physics_bodies.cpp), trigger reports
 // (physics_reports.cpp) and queries for code that moves things itself, such as the player.
 //
 // Trigger reports. After the bodies have moved, every pair of taking-part colliders on two
@@ -37,6 +37,13 @@ struct SolidContact {
   Penetration penetration;
 };
 
+// A collider's shape key as plain words, kept beside its shape in the index.
+struct ShapeKeyBits {
+  std::uint32_t words[22];
+};
+
+ShapeKeyBits KeyBitsOf(const Collider& collider);
+
 class PhysicsWorld {
  public:
   static constexpr float kGravity = 9.81f;
@@ -70,6 +77,7 @@ class PhysicsWorld {
     const Object* object;
     WorldShape shape;
     std::uint32_t slot;
+    ShapeKeyBits key;  // what `shape` was worked out from
   };
   enum class Report { Enter, Stay, Exit };
   static constexpr std::uint32_t kNoSlot = 0xffffffffu;
@@ -77,6 +85,7 @@ class PhysicsWorld {
   // Registry and index.
   void CompactRegistry();
   void RebuildIndex();
+  bool RefreshIndex();
   void EnsureIndex();
   template <class Visit>
   void ForEachSolidNear(const WorldShape& shape, const Object* ignore, Visit visit);

@@ -4,12 +4,11 @@
 
 namespace ih {
 
-bool ComesBefore(const TriggerPair& a, const TriggerPair& b) {
-  return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
-}
-
 void SortPairs(std::vector<TriggerPair>& pairs) {
-  std::sort(pairs.begin(), pairs.end(), ComesBefore);
+  // A lambda rather than the function's address, so that the comparison is inlined; pairs are
+  // unique, so the order is the same either way.
+  std::sort(pairs.begin(), pairs.end(),
+            [](const TriggerPair& a, const TriggerPair& b) { return ComesBefore(a, b); });
 }
 
 void DiffPairs(const std::vector<TriggerPair>& previous, const std::vector<TriggerPair>& current,

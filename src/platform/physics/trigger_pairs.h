@@ -28,7 +28,9 @@ struct TriggerPair {
 };
 
 // Registration order of the first collider, then of the second.
-bool ComesBefore(const TriggerPair& a, const TriggerPair& b);
+inline bool ComesBefore(const TriggerPair& a, const TriggerPair& b) {
+  return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
+}
 void SortPairs(std::vector<TriggerPair>& pairs);
 
 // Compares two steps' sorted pairs. A current pair is new unless the previous step had it with the

@@ -1,7 +1,8 @@
 #pragma once
-// The broad phase: a uniform grid over the ground plane (x and z), hashed into buckets, rebuilt
-// from scratch at every physics step. Building it and finding the overlapping pairs both take
-// time in proportion to the number of boxes, as long as boxes are small next to the gym.
+// The broad phase: a uniform grid over the ground plane (x and z), hashed into buckets, built
+// again from scratch at a physics step where a box has left its cells. Building it and finding
+// the overlapping pairs both take time in proportion to the number of boxes, as long as boxes
+// are small next to the gym.
 //
 // The gym is one storey, so the grid ignores height. A box that would span more than
 // kMaxCellsPerBox cells (the floor, a long wall) is kept aside and tested against the others

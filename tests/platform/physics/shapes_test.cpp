@@ -1,6 +1,8 @@
 // The exact tests between world shapes, and how colliders place their shapes in the world.
 #include "platform/physics/shapes.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "physics_scene.h"
@@ -181,6 +183,66 @@ TEST(ColliderShape, CapsuleStandsUprightAndScalesItsHeightAndRadiusApart) {
   // Radius by the wider of x and z, height by y.
   ExpectBounds(capsule.ShapeInWorld().Bounds(), {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f});
 }
+
+// A shape asked for once and then changed through any of its inputs is the shape a collider
+// that never was asked before gives.
+struct ShapeChange {
+  const char* name;
+  std::function<void(Object& parent, Object& child)> change;
+};
+
+void PrintTo(const ShapeChange& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ColliderShapeAfterChange : public ::testing::TestWithParam<ShapeChange> {};
+
+TEST_P(ColliderShapeAfterChange, IsTheShapeOfTheChangedPlacement) {
+  auto make = [](World& world) -> Object& {
+    Object& parent = world.Create("Parent");
+    parent.transform.position = {1.0f, 0.0f, 2.0f};
+    Object& child = world.Create("Child", &parent);
+    child.transform.position = {0.5f, 0.0f, 0.0f};
+    child.Add<BoxCollider>().size = {1.0f, 2.0f, 3.0f};
+    child.Add<CapsuleCollider>();
+    return child;
+  };
+  World asked, fresh;
+  Object& child = make(asked);
+  Object& untouched = make(fresh);
+  for (const auto& c : child.Components()) static_cast<Collider&>(*c).ShapeInWorld();
+  GetParam().change(*child.Parent(), child);
+  GetParam().change(*untouched.Parent(), untouched);
+  for (std::size_t i = 0; i < child.Components().size(); ++i) {
+    const auto& now = static_cast<const Collider&>(*child.Components()[i]).ShapeInWorld();
+    const auto& first = static_cast<const Collider&>(*untouched.Components()[i]).ShapeInWorld();
+    ExpectBounds(now.Bounds(), first.Bounds().min, first.Bounds().max);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColliderShape, ColliderShapeAfterChange,
+    ::testing::Values(ShapeChange{"ParentMoved",
+                                  [](Object& p, Object&) {
+                                    p.transform.position = {-3.0f, 1.0f, 0.0f};
+                                  }},
+                      ShapeChange{"ParentTurned",
+                                  [](Object& p, Object&) {
+                                    p.transform.rotation = EulerDegrees({0, 90, 0});
+                                  }},
+                      ShapeChange{"ChildScaled",
+                                  [](Object&, Object& c) {
+                                    c.transform.scale = {2.0f, 3.0f, 1.0f};
+                                  }},
+                      ShapeChange{"ChildMadeARoot", [](Object&, Object& c) { c.SetParent(nullptr, false); }},
+                      ShapeChange{"SizeRadiusHeightAndCentre",
+                                  [](Object&, Object& c) {
+                                    c.Get<BoxCollider>()->size = {4.0f, 1.0f, 1.0f};
+                                    c.Get<BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
+                                    c.Get<CapsuleCollider>()->radius = 2.0f;
+                                    c.Get<CapsuleCollider>()->height = 6.0f;
+                                  }}),
+    [](const ::testing::TestParamInfo<ShapeChange>& info) { return std::string(info.param.name); });
 
 TEST(ColliderShape, CapsuleShorterThanItsCapsIsASphere) {
   const WorldShape shape = WorldShape::Capsule({}, 1.0f, 0.5f);

@@ -299,5 +299,71 @@ TEST(TriggerReports, AHandlerSpawningACopyOfTheOtherGetsItReportedFromTheNextSte
                                    "Copy.enter.Sensor", "Sensor.stay.Copy", "Copy.stay.Sensor"}));
 }
 
+// Between two steps, the box is changed by writing its fields directly, as game code does: the
+// next step finds it where it is now, however far it went and whatever it changed.
+struct DirectChange {
+  const char* name;
+  std::function<void(SensorScene&)> change;
+};
+
+void PrintTo(const DirectChange& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TriggerAfterDirectChange : public ::testing::TestWithParam<DirectChange> {};
+
+TEST_P(TriggerAfterDirectChange, IsSeenAtTheNextStep) {
+  SensorScene scene;
+  scene.Step();
+  scene.Step();
+  GetParam().change(scene);
+  EXPECT_EQ(scene.Step(), kEnterAndStay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TriggerReports, TriggerAfterDirectChange,
+    ::testing::Values(DirectChange{"MovedIntoAnotherCell", [](SensorScene& s) { s.BringBoxIn(); }},
+                      DirectChange{"LoweredWithinItsCells",
+                                   [](SensorScene& s) {
+                                     // The grid files by x and z only: coming down from above, the box keeps
+                                     // its cells.
+                                     s.box->transform.position = {0.0f, 6.0f, 0.0f};
+                                     s.Step();
+                                     s.box->transform.position = {0.0f, 0.0f, 0.0f};
+                                   }},
+                      DirectChange{"ScaledUpToReachIn",
+                                   [](SensorScene& s) { s.box->transform.scale = glm::vec3(9.0f); }},
+                      DirectChange{"ItsSizeGrown",
+                                   [](SensorScene& s) { s.box->Get<BoxCollider>()->size = glm::vec3(9.0f); }},
+                      DirectChange{"ItsCentreShifted",
+                                   [](SensorScene& s) {
+                                     s.box->Get<BoxCollider>()->center = {-4.5f, 0.0f, 0.0f};
+                                   }},
+                      DirectChange{"TurnedAboutAFarCorner",
+                                   [](SensorScene& s) {
+                                     s.box->Get<BoxCollider>()->center = {0.0f, 0.0f, 4.0f};
+                                     s.Step();
+                                     s.box->transform.rotation = EulerDegrees({0.0f, -90.0f, 0.0f});
+                                   }},
+                      DirectChange{"CarriedInByItsParent",
+                                   [](SensorScene& s) {
+                                     Object& carrier = s.world.Create("Carrier");
+                                     carrier.transform.position = {20.0f, 0.0f, 0.0f};
+                                     s.box->SetParent(&carrier);
+                                     s.Step();
+                                     carrier.transform.position = {15.5f, 0.0f, 0.0f};
+                                   }}),
+    [](const ::testing::TestParamInfo<DirectChange>& info) { return std::string(info.param.name); });
+
+TEST(TriggerReports, ASensorTurnedSolidBetweenStepsEndsItsOverlapAndATurnedTriggerStartsOne) {
+  SensorScene scene;
+  scene.BringBoxIn();
+  EXPECT_EQ(scene.Step(), kEnterAndStay);
+  scene.sensor->Get<SphereCollider>()->isTrigger = false;
+  EXPECT_EQ(scene.Step(), kExit);
+  scene.box->Get<BoxCollider>()->isTrigger = true;
+  EXPECT_EQ(scene.Step(), kEnterAndStay);
+}
+
 }  // namespace
 }  // namespace ih::test
