@@ -14,26 +14,19 @@
     refused: 'o navegador não guarda os dados desta página',
     turn: 'Gire o telefone de lado para jogar.',
     stopped: 'O jogo parou: ',
-    exportSave: 'Exportar jogo salvo', importSave: 'Importar jogo salvo', back: 'Voltar ao jogo',
-    exported: 'Jogo salvo exportado.', importRefused: 'Este arquivo não é um jogo salvo que o Iron Hall possa abrir; o jogo atual foi mantido. ',
-    imported: 'Jogo salvo importado; recomeçando…', noWebGl: 'Este navegador não desenha WebGL 2, de que o jogo precisa.',
+    noWebGl: 'Este navegador não desenha WebGL 2, de que o jogo precisa.',
   } : {
     loading: 'Loading Iron Hall…',
     secondTab: 'Iron Hall is already open in another tab or window. Close this one and play on there.',
     refused: 'the browser keeps no data for this page',
     turn: 'Turn your phone on its side to play.',
     stopped: 'The game stopped: ',
-    exportSave: 'Export saved game', importSave: 'Import saved game', back: 'Back to the game',
-    exported: 'Saved game exported.', importRefused: 'This file is not a saved game Iron Hall can open; your current game is kept. ',
-    imported: 'Saved game imported; starting again…', noWebGl: 'This browser does not draw WebGL 2, which the game needs.',
+    noWebGl: 'This browser does not draw WebGL 2, which the game needs.',
   };
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
   const keyboard = $('keyboard');
   $('turn-text').textContent = words.turn;
-  $('export').textContent = words.exportSave;
-  $('import-label').textContent = words.importSave;
-  $('saves-close').textContent = words.back;
   document.documentElement.lang = portuguese ? 'pt-BR' : 'en';
 
   const page = window.ironhall = { state: 'loading', syncs: 0, lastSyncError: null };
@@ -162,7 +155,7 @@
     }
   }
 
-  // ---- Export and import ----
+  // ---- Export and import, asked for by the game's settings panel, which tells how it went ----
   function freshFolder(name) {
     const path = '/tmp/' + name + '-' + Date.now();
     FS.mkdirTree(path);
@@ -170,7 +163,7 @@
   }
   function exportSave() {
     const folder = freshFolder('export');
-    if (Module.ccall('ih_web_export', 'number', ['string'], [folder]) !== 0) return null;
+    if (Module.ccall('ih_web_export', 'number', ['string'], [folder]) !== 0) return false;
     const bytes = FS.readFile(folder + '/' + STORE_FILE);
     const blob = new Blob([bytes], { type: 'application/octet-stream' });
     const link = document.createElement('a');
@@ -180,43 +173,40 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-    $('saves-status').textContent = words.exported;
-    return bytes;
+    return true;
   }
   // Checked as the game checks its own store when it opens; only a store it can play replaces
-  // the current game, which is otherwise kept as it is.
+  // the current game, which is otherwise kept as it is. The game shows the result; a store
+  // taken replaces the game's own once the player has had a moment to read that.
   function importSave(bytes) {
     const folder = freshFolder('import');
     FS.writeFile(folder + '/' + STORE_FILE, bytes);
-    const reason = Module.ccall('ih_web_import_checked', 'string', ['string'], [folder]);
-    if (reason) {
-      $('saves-status').textContent = words.importRefused + reason;
-      return reason;
-    }
-    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    const result = Module.ccall('ih_web_import_checked', 'number', ['string'], [folder]);
+    page.lastImport = result;
+    if (result !== 0) return;
     const checked = FS.readFile(folder + '/' + STORE_FILE);
-    for (const suffix of ['', '-wal', '-shm']) {
-      try { FS.unlink(GAME_DIR + '/' + STORE_FILE + suffix); } catch (e) { /* not there */ }
-    }
-    FS.writeFile(GAME_DIR + '/' + STORE_FILE, checked);
-    $('saves-status').textContent = words.imported;
     page.state = 'importing';
-    FS.syncfs(false, () => location.reload());
-    return '';
+    setTimeout(() => {
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      for (const suffix of ['', '-wal', '-shm']) {
+        try { FS.unlink(GAME_DIR + '/' + STORE_FILE + suffix); } catch (e) { /* not there */ }
+      }
+      FS.writeFile(GAME_DIR + '/' + STORE_FILE, checked);
+      FS.syncfs(false, () => location.reload());
+    }, 1500);
   }
-  page.exportSave = exportSave;
-  page.importSave = importSave;
-  $('menu-button').addEventListener('click', () => {
-    $('saves-status').textContent = '';
-    $('saves').classList.add('shown');
-  });
-  $('saves-close').addEventListener('click', () => $('saves').classList.remove('shown'));
-  $('export').addEventListener('click', exportSave);
+  // The game's button press is a touch that ended a frame ago: the browser still counts it as
+  // the player's, so the file picker may open.
+  function chooseImport() {
+    $('import').click();
+  }
   $('import').addEventListener('change', async () => {
     const file = $('import').files[0];
-    if (file) importSave(new Uint8Array(await file.arrayBuffer()));
     $('import').value = '';
+    if (file) importSave(new Uint8Array(await file.arrayBuffer()));
+    else Module.ccall('ih_web_import_cancelled', null, [], []);
   });
+  $('import').addEventListener('cancel', () => Module.ccall('ih_web_import_cancelled', null, [], []));
 
   // ---- The game ----
   let frameStart = 0;
@@ -253,12 +243,13 @@
         FS.mkdirTree(GAME_DIR);
         page.state = 'playing';
         say('');
-        $('menu-button').hidden = false;
         if (refused) Module.ccall('ih_web_storage_refused', null, ['string'], [refused]);
         Module.callMain(['--data-dir', GAME_DIR]);
       },
       ihStoreCommitted: () => { dirty = true; },
       ihShowKeyboard: showKeyboard,
+      ihExportSave: exportSave,
+      ihImportSave: chooseImport,
       ihStopped: (why) => { page.state = 'stopped'; say(words.stopped + why); },
       preMainLoop: () => {
         frameStart = performance.now();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <variant>
 
@@ -10,8 +11,12 @@
 #include "app/run_support.h"
 #include "desktop/desktop_app.h"
 #include "desktop/ui/screen_layout.h"
+#include "platform/app/save_transfer.h"
+#include "platform/core/transform.h"
 #include "platform/settings/forwarding_settings_store.h"
+#include "platform/settings/offered_store.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "platform/ui/text.h"
 
 namespace ih {
 
@@ -75,6 +80,31 @@ class PageSyncedStore : public ForwardingSettingsStore {
   bool written_ = false;
 };
 
+// The saved game as a file, through the page: it downloads the export, and its file picker
+// offers a file for import, which comes back checked (ih_web_import_checked) or not at all.
+class PageSaveTransfer : public SaveTransfer {
+ public:
+  bool ExportSave() override {
+    return EM_ASM_INT({ return Module.ihExportSave && Module.ihExportSave() ? 1 : 0; }) != 0;
+  }
+  void ImportSave(std::function<void(SaveImport)> done) override {
+    pending_ = std::move(done);
+    EM_ASM({
+      if (Module.ihImportSave) Module.ihImportSave();
+    });
+  }
+  // The page's answer to the last ImportSave; one that nobody waits for is dropped.
+  void Answer(SaveImport result) {
+    std::function<void(SaveImport)> done = std::move(pending_);
+    pending_ = nullptr;
+    if (done) done(result);
+  }
+
+ private:
+  std::function<void(SaveImport)> pending_;
+};
+PageSaveTransfer saveTransfer;
+
 struct BrowserGame {
   std::unique_ptr<GameSession> session;
   std::unique_ptr<desktop::DesktopApp> app;
@@ -111,6 +141,7 @@ std::unique_ptr<GameSession> OpenBrowserSession(const std::filesystem::path& dat
 
 int PlayInBrowser(std::unique_ptr<GameSession> session, std::unique_ptr<desktop::DesktopApp> app) {
   playing = new BrowserGame{std::move(session), std::move(app)};
+  playing->session->GetWorld().App().SetSaveTransfer(&saveTransfer);
   // The browser calls the frame when it draws (0: at the display's rate); main returns at once.
   emscripten_set_main_loop_arg(&Frame, nullptr, 0, false);
   return kExitPassed;
@@ -154,14 +185,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ih_web_export(const char* into) {
 }
 
 // Checks a saved game offered for import (the store file in folder `from`) as the game checks
-// its own store when it opens: another program's file, a damaged one or one that cannot be read
-// is refused. Returns the empty string when it is a store the game can play, else the reason.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_import_checked(const char* from) {
-  static std::string reason;
-  reason.clear();
-  std::unique_ptr<ih::SqliteSettingsStore> offered = ih::SqliteSettingsStore::Open(from, reason);
-  if (offered && !offered->LoadWarnings().empty()) reason = offered->LoadWarnings().front();
-  return reason.c_str();
+// its own store when it opens, and tells the game's settings panel how it went: another
+// program's file, a damaged one or one that cannot be read is refused, and the page keeps the
+// current game. Returns the result's number (0: a store the game can play, which the page then
+// puts in place); why one was refused goes to the page's log.
+extern "C" EMSCRIPTEN_KEEPALIVE int ih_web_import_checked(const char* from) {
+  std::string detail;
+  const ih::SaveImport result = ih::CheckOfferedStore(from, detail);
+  if (result != ih::SaveImport::Imported) EM_ASM({ console.warn(UTF8ToString($0)); }, detail.c_str());
+  ih::saveTransfer.Answer(result);
+  return static_cast<int>(result);
+}
+
+// The player closed the page's file picker without choosing a file.
+extern "C" EMSCRIPTEN_KEEPALIVE void ih_web_import_cancelled() {
+  ih::saveTransfer.Answer(ih::SaveImport::Cancelled);
 }
 
 // ---- What the page's tests read -------------------------------------------------------------
@@ -178,6 +216,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_find(const char* name) {
   const float ratio = float(emscripten_get_device_pixel_ratio());
   for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y})
     answer += (answer.empty() ? "" : " ") + ih::Number(value / ratio);
+  return answer.c_str();
+}
+
+// The text a UI object shows now, in the player's language ("" when it has none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_text(const char* name) {
+  static std::string answer;
+  answer.clear();
+  const ih::Object* object = ih::playing ? ih::playing->session->GetWorld().Find(name) : nullptr;
+  if (const ih::Text* text = object ? object->Get<ih::Text>() : nullptr) answer = text->Shown();
+  return answer.c_str();
+}
+
+// Where an object stands and which way it faces, as "x y z yaw" (yaw in degrees); empty when it
+// is not in the scene. The browser test sees by this that a walk and a look both went through.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ih_web_pose(const char* name) {
+  static std::string answer;
+  answer.clear();
+  const ih::Object* object = ih::playing ? ih::playing->session->GetWorld().Find(name) : nullptr;
+  if (!object) return answer.c_str();
+  const glm::vec3 at = object->Position();
+  for (const float value : {at.x, at.y, at.z, ih::ToEulerDegrees(object->Rotation()).y})
+    answer += (answer.empty() ? "" : " ") + ih::Number(value);
   return answer.c_str();
 }
 

@@ -137,6 +137,7 @@ void SettingsPanel::Refresh() {
   const char* term = kDetailTerms[detail];
   ShowRow(SceneDetail, localization ? localization->Text(term) : term, detail == 0,
           detail == kDetailStepCount - 1);
+  ShowSavedGameButtons();
 }
 
 void SettingsPanel::OnFrame() {
@@ -149,6 +150,7 @@ void SettingsPanel::Fields(FieldVisitor& v) {
   v.Visit("Sensitivity", Sensitivity);
   v.Visit("UiScale", UiScale);
   v.Visit("SceneDetail", SceneDetail);
+  v.Visit("SavedGame", SavedGame);
 }
 
 }  // namespace ih

@@ -89,6 +89,8 @@ ButtonOperations::ButtonOperations() {
   Add("SettingsPanel.SensitivityBtn", &SettingsPanel::SensitivityBtn);
   Add("SettingsPanel.UiScaleBtn", &SettingsPanel::UiScaleBtn);
   Add("SettingsPanel.SceneDetailBtn", &SettingsPanel::SceneDetailBtn);
+  Add("SettingsPanel.ExportSaveBtn", &SettingsPanel::ExportSaveBtn);
+  Add("SettingsPanel.ImportSaveBtn", &SettingsPanel::ImportSaveBtn);
   // Closing a panel is the scene's own work, so buttons can show and hide objects directly.
   binders_["Object.Show"] = [](Object& target, int) -> ClickAction {
     return [object = Ref<Object>(&target)] {

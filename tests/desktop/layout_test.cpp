@@ -20,6 +20,7 @@
 #include "desktop/ui/ui_elements.h"
 #include "desktop/ui/ui_text.h"
 #include "imgui_null_frame.h"
+#include "platform/app/save_transfer.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -166,6 +167,14 @@ void ExpectLaidOut(const World& world, const SimulatedAdNetwork& ads, const std:
   }
 }
 
+// A platform that moves the saved game as a file (a browser), so the settings panel shows its
+// export and import buttons too: the layouts hold with every button the panel can show.
+class FileTransfer : public SaveTransfer {
+ public:
+  bool ExportSave() override { return true; }
+  void ImportSave(std::function<void(SaveImport)>) override {}
+};
+
 class Layouts : public ::testing::Test {
  protected:
   void Open(const char* scene, bool continued) {
@@ -179,6 +188,7 @@ class Layouts : public ::testing::Test {
     std::string error;
     session_ = GameSession::Create(std::move(store), options, error);
     ASSERT_TRUE(session_) << error;
+    GetWorld().App().SetSaveTransfer(&transfer_);
     ASSERT_TRUE(session_->EnterScene(scene, kFrame, error)) << error;
     // The notice that progress is not being saved can be up over any screen.
     GetWorld().Find("SaveNotice")->SetActive(true);
@@ -207,6 +217,7 @@ class Layouts : public ::testing::Test {
     CloseAllPanels();
   }
 
+  FileTransfer transfer_;
   std::unique_ptr<GameSession> session_;
 };
 

@@ -1,13 +1,14 @@
 // The browser build played in Debian's chromium (headless, software WebGL 2) the way a phone
 // plays it: touches on the canvas, the page's own text element for the keyboard, the saved game
-// in the browser's storage across a reload, a second tab, and export and import.
+// in the browser's storage across a reload, a second tab, two thumbs at once (walking and
+// looking), and export and import through the game's settings panel.
 //
 //   node tests/web/browser_test.mjs [build-web/site] [folder for screenshots]
 //
 // Every wait is for a condition, with a generous limit, so a loaded machine is slow, not red.
 // A failed step keeps a screenshot of the page as it stood.
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -101,6 +102,29 @@ async function tap(page, name) {
   await frames(page, 3);
 }
 const setting = (page, key) => call(page, 'ih_web_setting', key);
+// Where an object stands and which way it faces: [x, y, z, yaw in degrees].
+const pose = async (page, name) => (await call(page, 'ih_web_pose', name)).split(' ').map(Number);
+const shownText = (page, name) => call(page, 'ih_web_text', name);
+
+// The settings panel from the menu, and in it the saved game's dialog with its two buttons.
+async function openSettings(page) {
+  await tap(page, 'SettingsBtn');
+  await waitShown(page, 'SettingPanel');
+  await tap(page, 'SavedGameBtn');
+  await waitShown(page, 'SavedGamePanel');
+  await waitShown(page, 'ImportSaveBtn');
+}
+// The settings panel's message about the saved game: its text, once shown; then closed.
+async function savedGameMessage(page) {
+  await waitShown(page, 'SavedGameMessage');
+  const text = await shownText(page, 'SavedGameMessageText');
+  return text;
+}
+// A tap on the panel's import button opens the page's file picker, which takes `file`.
+async function importThroughThePanel(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), tap(page, 'ImportSaveBtn')]);
+  await chooser.accept([file]);
+}
 
 // The picture: a PNG from the page, decoded enough to count its colours.
 function colours(png) {
@@ -281,6 +305,35 @@ try {
     if (await call(page, 'ih_web_scene') !== 'GamePlay') throw new Error('the game left its scene');
   });
 
+  await step('one thumb walks on the joystick while the other turns the look, at once', page, async () => {
+    await waitShown(page, 'JoyStick');
+    const stick = await centre(page, 'JoyStick');
+    const before = await pose(page, 'FPSPlayer');
+    const touch = await page.createCDPSession();
+    const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+    // The look finger lands on open ground right of the middle, away from every button.
+    const look = { x: PHONE.width * 0.62, y: PHONE.height * 0.45 };
+    await send('touchStart', [{ x: stick.x, y: stick.y, id: 0 }]);
+    await frames(page, 2);
+    await send('touchStart', [{ x: stick.x, y: stick.y, id: 0 }, { x: look.x, y: look.y, id: 1 }]);
+    await frames(page, 2);
+    for (let i = 1; i <= 20; i++) {
+      await send('touchMove', [{ x: stick.x, y: stick.y - Math.min(40, 5 * i), id: 0 },
+        { x: look.x + 6 * i, y: look.y, id: 1 }]);
+      await frames(page, 1);
+    }
+    await frames(page, 20);
+    await send('touchEnd', []);
+    await frames(page, 3);
+    const after = await pose(page, 'FPSPlayer');
+    const walked = Math.hypot(after[0] - before[0], after[2] - before[2]);
+    const turned = Math.abs(((after[3] - before[3]) % 360 + 540) % 360 - 180);
+    if (!(walked > 0.3)) throw new Error(`the player walked ${walked.toFixed(3)} m`);
+    if (!(turned > 5)) throw new Error(`the player turned ${turned.toFixed(1)} degrees`);
+    console.log(`     walked ${walked.toFixed(2)} m and turned ${turned.toFixed(1)} degrees`);
+    await touch.detach();
+  });
+
   await step('the installed web app starts offline from its own copy', page, async () => {
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
@@ -294,10 +347,29 @@ try {
     await page.setOfflineMode(false);
   });
 
-  await step('the saved game exports to a file', page, async () => {
+  await step('the settings panel\'s export button downloads the saved game as a file', page, async () => {
     cash = await setting(page, 'cash');
-    exported = Buffer.from(await page.evaluate(() => Array.from(window.ironhall.exportSave())));
+    const downloads = join(work, 'downloads');
+    mkdirSync(downloads, { recursive: true });
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await openSettings(page);
+    await frames(page, 5);
+    await page.screenshot({ path: join(shots, 'settings-saved-game.png') });
+    await tap(page, 'ExportSaveBtn');
+    const text = await savedGameMessage(page);
+    if (!/exported/.test(text)) throw new Error('the game says: ' + text);
+    await page.screenshot({ path: join(shots, 'settings-exported.png') });
+    let file = '';
+    for (let tries = 0; !file && tries < 200; tries++) {
+      file = readdirSync(downloads).find((name) => name.endsWith('.ironhall')) || '';
+      if (!file) await new Promise((done) => setTimeout(done, 100));
+    }
+    if (!file) throw new Error('no file was downloaded');
+    exported = readFileSync(join(downloads, file));
     if (exported.subarray(0, 15).toString() !== 'SQLite format 3') throw new Error('the export is no store file');
+    await tap(page, 'SavedGameMessageCloseBtn');
+    await waitShown(page, 'SavedGameMessage', false);
   });
   await browser.close();
   browser = null;
@@ -323,16 +395,27 @@ try {
     await waitScene(other, 'MainMenu');
     const damaged = Buffer.from(exported);
     damaged.fill(0x5a, 100, Math.min(damaged.length, 4096));
-    const reason = await other.evaluate((bytes) => window.ironhall.importSave(new Uint8Array(bytes)), Array.from(damaged));
-    if (!reason) throw new Error('the damaged file was taken');
-    if (await other.evaluate(() => window.ironhall.state) !== 'playing') throw new Error('the game stopped');
+    const damagedFile = join(work, 'damaged.ironhall');
+    writeFileSync(damagedFile, damaged);
+    await openSettings(other);
+    await importThroughThePanel(other, damagedFile);
+    const text = await savedGameMessage(other);
+    if (!/damaged/.test(text) || !/current game is kept/.test(text)) throw new Error('the game says: ' + text);
     await frames(other, 5);
+    await other.screenshot({ path: join(shots, 'settings-import-refused.png') });
+    if (await other.evaluate(() => window.ironhall.state) !== 'playing') throw new Error('the game stopped');
+    await tap(other, 'SavedGameMessageCloseBtn');
+    await waitShown(other, 'SavedGameMessage', false);
   });
 
   await step('an exported game imported into a fresh browser continues the same game', other, async () => {
-    const reason = await other.evaluate((bytes) => window.ironhall.importSave(new Uint8Array(bytes)), Array.from(exported));
-    if (reason) throw new Error('the import was refused: ' + reason);
-    await other.waitForNavigation({ waitUntil: 'load' });
+    const exportedFile = join(work, 'exported.ironhall');
+    writeFileSync(exportedFile, exported);
+    const reloaded = other.waitForNavigation({ waitUntil: 'load' });
+    await importThroughThePanel(other, exportedFile);
+    const text = await savedGameMessage(other);
+    if (!/imported/.test(text)) throw new Error('the game says: ' + text);
+    await reloaded;
     await waitPlaying(other);
     await waitScene(other, 'MainMenu');
     await tap(other, 'ContinueBtn');

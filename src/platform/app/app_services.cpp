@@ -1,6 +1,7 @@
 #include "platform/app/app_services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ih {
 
@@ -12,6 +13,17 @@ void AppServices::OpenUrl(std::string_view url) {
 void AppServices::Quit() {
   quitRequested_ = true;
   log_->Line("Quit");
+}
+
+bool AppServices::ExportSave() {
+  return saveTransfer_ && saveTransfer_->ExportSave();
+}
+
+void AppServices::ImportSave(std::function<void(SaveImport)> done) {
+  if (saveTransfer_)
+    saveTransfer_->ImportSave(std::move(done));
+  else if (done)
+    done(SaveImport::Unavailable);
 }
 
 void AppServices::SetSleepTimeout(int timeout) {

@@ -1,12 +1,15 @@
 #pragma once
-// What the game asks of the application: links, quitting, keeping the screen awake, and the
-// player's sound volume, UI scale and 3D detail. The front end acts on these; a headless run
+// What the game asks of the application: links, quitting, keeping the screen awake, the
+// player's sound volume, UI scale and 3D detail, and moving the saved game out and in as a file
+// where the platform can. The front end acts on these; a headless run
 // logs the links and the quit, so scripts can see they happened.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/app/save_transfer.h"
 #include "platform/core/log.h"
 
 namespace ih {
@@ -29,6 +32,15 @@ class AppServices {
   // Any value above 0 is kept; the front end decides how far it can honour it.
   void SetUiScale(float scale);
   void SetSceneDetail(SceneDetail detail) { sceneDetail_ = detail; }
+  // The platform's way to move the saved game as a file; null (the default) where it has none.
+  // It must outlive its use here.
+  void SetSaveTransfer(SaveTransfer* transfer) { saveTransfer_ = transfer; }
+  bool CanExportSave() const { return saveTransfer_ != nullptr; }
+  bool CanImportSave() const { return saveTransfer_ != nullptr; }
+  // False where the platform cannot export, or the file could not be written.
+  bool ExportSave();
+  // `done` hears how it went; at once with Unavailable where the platform cannot import.
+  void ImportSave(std::function<void(SaveImport)> done);
 
   bool QuitRequested() const { return quitRequested_; }
   int SleepTimeout() const { return sleepTimeout_; }
@@ -44,6 +56,7 @@ class AppServices {
   float soundVolume_ = 1.0f;
   float uiScale_ = 1.0f;
   SceneDetail sceneDetail_ = SceneDetail::Automatic;
+  SaveTransfer* saveTransfer_ = nullptr;
   std::vector<std::string> openedUrls_;
 };
 

@@ -41,9 +41,14 @@ class SqliteSettingsStore final : public SettingsStore {
 
   static constexpr std::string_view kFileName = "settings.db";
 
-  // Opens or creates dataDir/settings.db. Returns null, and error says why, when it cannot.
+  // Why opening refused, for callers that act on the kind and not only show the message.
+  enum class Refusal { None, NotAStore, Damaged, Held, Failed };
+
+  // Opens or creates dataDir/settings.db. Returns null, and error says why (refusal, when
+  // given, its kind), when it cannot.
   static std::unique_ptr<SqliteSettingsStore> Open(const std::filesystem::path& dataDir, std::string& error,
-                                                   Durability durability = Durability::Normal);
+                                                   Durability durability = Durability::Normal,
+                                                   Refusal* refusal = nullptr);
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
   // Commits what is still owed, so leaving the game mid-batch loses nothing.

@@ -350,8 +350,11 @@ std::string KeepDamagedAside(const fs::path& file, const std::string& detail) {
 // ---- 4. SqliteSettingsStore::Open ---------------------------------------------------------------
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& dataDir, std::string& error,
-                                                               Durability durability) {
+                                                               Durability durability, Refusal* refusal) {
   error.clear();
+  Refusal ignored = Refusal::None;
+  Refusal& why = refusal ? *refusal : ignored;
+  why = Refusal::Failed;
   if (dataDir.empty()) {
     error = "no data directory was given for the settings store";
     return nullptr;
@@ -373,6 +376,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
   if (!lock) {
     switch (lockFailure.kind) {
       case LockFailure::Kind::Held:
+        why = Refusal::Held;
         error = HeldMessage(file);
         break;
       case LockFailure::Kind::InTheWay:
@@ -391,6 +395,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
     case Verdict::Ready:
       break;
     case Verdict::NotAStore:
+      why = Refusal::NotAStore;
       error = NotAStoreMessage(file, checked.detail);
       return nullptr;
     case Verdict::Failed:
@@ -399,6 +404,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
       return nullptr;
     case Verdict::Damaged:
       checked.db.reset();  // closed, still under the lock, before it is renamed
+      why = Refusal::Damaged;
       error = KeepDamagedAside(file, checked.detail);
       return nullptr;
   }
@@ -407,6 +413,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& d
       new SqliteSettingsStore(Parts{file, std::move(*lock), std::move(checked.db), std::move(checked.values),
                                     std::move(checked.warnings), std::move(checked.notices), mark.commit}));
   if (!store->PrepareStatements(error)) return nullptr;
+  why = Refusal::None;
   return store;
 }
 
