@@ -16,6 +16,7 @@
 #include "platform/i18n/localization.h"
 #include "platform/i18n/placeholders.h"
 #include "platform/settings/settings_store.h"
+#include "stock/protein_shop.h"
 #include "stock/shop_system.h"
 
 namespace ih {
@@ -108,7 +109,10 @@ Objective::Goal Objective::Current() const {
   if (store->GetInt(keys::FirstInstal, 0) == 0) return {terms::ObjectiveBuy, {}, gatePoint.Get()};
   if (NamingRuns(*gm)) return {terms::ObjectiveName, {}, nullptr};
   if (Object* broken = NearestBrokenMachine(GetWorld(), *gm)) return RepairGoal(*broken);
-  if (store->GetInt(keys::Computerscreen, 0) == 1) return NextLevelGoal();
+  if (store->GetInt(keys::Computerscreen, 0) == 1) {
+    if (ShopWantsStock()) return {terms::ObjectiveStockShop, {}, shopComputer.Get()};
+    return NextLevelGoal();
+  }
   // Any value but 0 means the tutorial is done, as everywhere that reads it. Its end sends the
   // player to the computer, so the line says the same, whatever bag the last item left behind.
   if (store->GetInt(keys::TutrialComplete, 0) != 0) return {terms::ObjectiveComputer, {}, computer.Get()};
@@ -155,6 +159,18 @@ Objective::Goal Objective::NextLevelGoal() const {
       gm->Level < 2 ? terms::ObjectiveLevel2 : terms::ObjectiveLevel3, {std::to_string(missing)}, nullptr};
 }
 
+// Bought, and nothing to sell: no unit on any shelf, no box waiting by the counter or carried to
+// the shelf (their own markers show the way then).
+bool Objective::ShopWantsStock() const {
+  const GameManager* gm = GameManager::GM.Get();
+  const SettingsStore* store = GetWorld().Settings();
+  if (!gm || !store || store->GetInt(keys::UnlockProtenShop, 0) != 1) return false;
+  const Protenshop* shop = gm->shopItem.Get();
+  if (!shop || gm->IsPickup || Shown(shop->Indication) || Shown(shop->ShopIndication)) return false;
+  return std::all_of(shop->PurchasedItem.begin(), shop->PurchasedItem.end(),
+                     [](const ProteinItem& item) { return item.Quanity <= 0; });
+}
+
 // ---- Showing it ------------------------------------------------------------------------------
 
 void Objective::OnFrame() {
@@ -193,6 +209,7 @@ void Objective::Fields(FieldVisitor& v) {
   v.Visit("marker", marker);
   v.Visit("gatePoint", gatePoint);
   v.Visit("computer", computer);
+  v.Visit("shopComputer", shopComputer);
 }
 
 }  // namespace ih

@@ -4,7 +4,8 @@
 // and a marker over where that is. It follows the game's own state every frame and keeps none
 // of its own. Once the office computer has been opened it says what the next level brings, and
 // whenever a machine is worn out it points to the repair first: a broken machine costs money
-// with every customer it sends away.
+// with every customer it sends away. A protein shop just bought, with bare shelves, is sent to
+// its counter computer, where the first box is ordered.
 
 #include <array>
 #include <string>
@@ -32,19 +33,23 @@ inline constexpr const char* ObjectiveRepair = "Objective repair";
 // {0} the points still missing toward level 2, or toward level 3.
 inline constexpr const char* ObjectiveLevel2 = "Objective level 2";
 inline constexpr const char* ObjectiveLevel3 = "Objective level 3";
-inline constexpr std::array kObjectiveTerms = {
-    ObjectiveBuy,       ObjectiveName,     ObjectiveClean,  ObjectiveDustbin, ObjectiveTrashBag,
-    ObjectiveContainer, ObjectiveComputer, ObjectiveRepair, ObjectiveLevel2,  ObjectiveLevel3};
+// The protein shop is open with nothing on its shelf and no box on its way.
+inline constexpr const char* ObjectiveStockShop = "Objective stock the shop";
+inline constexpr std::array kObjectiveTerms = {ObjectiveBuy,      ObjectiveName,     ObjectiveClean,
+                                               ObjectiveDustbin,  ObjectiveTrashBag, ObjectiveContainer,
+                                               ObjectiveComputer, ObjectiveRepair,   ObjectiveLevel2,
+                                               ObjectiveLevel3,   ObjectiveStockShop};
 }  // namespace terms
 
 class Objective : public ComponentOf<Objective> {
  public:
   static constexpr const char* kTypeName = "Objective";
-  Ref<Object> panel;        // the strip that holds the line
-  Ref<LocalizedText> line;  // what to do next
-  Ref<GoalMarker> marker;   // over where to do it
-  Ref<Object> gatePoint;    // where the gym is bought
-  Ref<Object> computer;     // the office computer
+  Ref<Object> panel;         // the strip that holds the line
+  Ref<LocalizedText> line;   // what to do next
+  Ref<GoalMarker> marker;    // over where to do it
+  Ref<Object> gatePoint;     // where the gym is bought
+  Ref<Object> computer;      // the office computer
+  Ref<Object> shopComputer;  // the protein shop's counter computer, where its boxes are ordered
 
   void Fields(FieldVisitor& v) override;
 
@@ -61,6 +66,7 @@ class Objective : public ComponentOf<Objective> {
   Goal CleaningGoal() const;
   Goal RepairGoal(Object& machine) const;
   Goal NextLevelGoal() const;
+  bool ShopWantsStock() const;
   void Present(const Goal& goal);
   const std::string& TextOf(const Goal& goal);
 

@@ -241,6 +241,9 @@ TEST_F(Layouts, TheHudWithEveryContextButtonUp) {
   for (Object* button : stack->Children()) button->SetActive(true);
   // The dustbin's button keeps a place of its own beside the stack.
   GetWorld().Find("DustbinDeactiveBtn")->SetActive(true);
+  // A hired staff member stands at the desk with the button that dismisses them.
+  GetWorld().Find("StaffObject")->SetActive(true);
+  ASSERT_TRUE(GetWorld().Find("StaffFireBtn")->ActiveInScene());
   ExpectLaidOut(GetWorld(), session_->Ads(), "the HUD");
 }
 

@@ -21,6 +21,9 @@ namespace {
 // Clear of the HUD at the top (its rows, the objective line and the notification strip) and of
 // the stick and the buttons at the bottom.
 constexpr ScreenMargins kMargins{0.07f, 0.32f, 0.07f, 0.1f};
+// An arrow on the side edges also keeps clear of the columns of buttons there (the HUD's on the
+// left, the context buttons on the right), so it never sits on a button it has nothing to do with.
+constexpr ScreenMargins kArrowMargins{0.44f, 0.32f, 0.3f, 0.1f};
 constexpr glm::vec3 kArrowColour{1.0f, 0.84f, 0.18f};
 
 glm::vec2 Rotated(glm::vec2 v, float angle) {
@@ -61,7 +64,9 @@ void DrawGoalMarkers(ImDrawList& draw, const World& world, glm::vec2 window, flo
     const glm::vec2 size = (layout ? layout->size : glm::vec2(100.0f)) * scale;
     const std::optional<MarkerView> view = ViewOf(world, aspect);
     if (!view) return;
-    const MarkerPlacement placed = PlaceMarker(*view, marker->target->Position(), marker->height, kMargins);
+    MarkerPlacement placed = PlaceMarker(*view, marker->target->Position(), marker->height, kMargins);
+    if (!placed.onScreen)
+      placed = PlaceMarker(*view, marker->target->Position(), marker->height, kArrowMargins);
     glm::vec2 point = placed.point * window;
     if (placed.onScreen) {
       // The marker hangs above its point: all of it stays below the top margin.
