@@ -76,7 +76,7 @@ desktop::GameHandle HandleOf(GameSession& session) {
 int WriteScreenshot(const desktop::DesktopApp& app, const std::filesystem::path& file, std::ostream& out,
                     std::ostream& err) {
   std::string error;
-  const desktop::RgbaImage& image = app.Captured();
+  const desktop::ScreenPicture& image = app.Captured();
   if (!desktop::WritePng(image, file, error)) {
     err << "ironhall: " << error << std::endl;
     return kExitUnreadable;

@@ -65,7 +65,7 @@ class DesktopApp {
 
   // The next frame drawn is kept, read back before it is shown.
   void CaptureNextFrame() { captureNext_ = true; }
-  const RgbaImage& Captured() const { return captured_; }
+  const ScreenPicture& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
   // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
@@ -96,7 +96,7 @@ class DesktopApp {
   bool itemWasActive_ = false;
   bool quit_ = false;
   bool captureNext_ = false;
-  RgbaImage captured_;
+  ScreenPicture captured_;
   std::size_t urlsFollowed_ = 0;
   std::optional<int> sleepTimeout_;  // as last told to SDL
   float soundVolume_ = 1.0f;         // as last told to the audio device

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kBaseDpi = 96.0f;
 
+// No depth or stencil in the window: the scene has its own target with both, and the UI over it
+// needs neither.
 bool SetContextAttributes() {
 #ifdef __EMSCRIPTEN__
   // WebGL 2: OpenGL ES 3.0, all the renderer asks for.
@@ -24,8 +26,8 @@ bool SetContextAttributes() {
   return SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3) == 0 &&
          SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor) == 0 &&
-         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 &&
-         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24) == 0 && SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8) == 0;
+         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 && SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0) == 0 &&
+         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0) == 0;
 }
 
 // On a display, the window fits the part of it windows may use; off screen, where there is no

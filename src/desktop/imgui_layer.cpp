@@ -6,6 +6,8 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+
+#include "desktop/ui/font_texture.h"
 #ifdef __EMSCRIPTEN__
 #include "desktop/web/browser_page.h"
 #endif
@@ -67,7 +69,7 @@ void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   // Once the font atlas is on the GPU its pixels are not needed in memory: they are megabytes.
-  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
+  ShrinkFontTexture(*io.Fonts);
   io.DeltaTime = std::max(seconds, kShortestFrame);
   io.MousePos = pointer.present ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
   io.MouseDown[0] = pointer.down;
@@ -79,6 +81,7 @@ void ImGuiLayer::ReloadFonts(const std::function<void(ImFontAtlas&)>& fill) {
   ImGui_ImplOpenGL3_DestroyFontsTexture();
   fill(*ImGui::GetIO().Fonts);
   ImGui_ImplOpenGL3_CreateFontsTexture();
+  ShrinkFontTexture(*ImGui::GetIO().Fonts);
 }
 
 void ImGuiLayer::EndFrame() {

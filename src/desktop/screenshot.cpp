@@ -1,6 +1,8 @@
 #include "desktop/screenshot.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "desktop/render/gl/gl_api.h"
 #include "platform/core/replace_file.h"
@@ -9,26 +11,38 @@
 
 namespace ih::desktop {
 
-RgbaImage ReadFramebuffer(int width, int height) {
-  RgbaImage image;
+namespace {
+
+// Rows read back at a time: the picture is read a strip at a time, so no second window-sized
+// copy is held beside it.
+constexpr int kStripRows = 64;
+
+}  // namespace
+
+ScreenPicture ReadFramebuffer(int width, int height) {
+  ScreenPicture image;
   image.width = std::max(0, width);
   image.height = std::max(0, height);
-  image.pixels.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
+  const std::size_t row = std::size_t(image.width) * 3;
+  image.pixels.assign(row * std::size_t(image.height), 0);
   if (image.pixels.empty()) return image;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  // GL's rows start at the bottom; pictures start at the top.
-  const std::size_t row = std::size_t(image.width) * 4;
-  for (int y = 0; y < image.height / 2; ++y)
-    std::swap_ranges(image.pixels.begin() + std::ptrdiff_t(row * std::size_t(y)),
-                     image.pixels.begin() + std::ptrdiff_t(row * std::size_t(y + 1)),
-                     image.pixels.begin() + std::ptrdiff_t(row * std::size_t(image.height - 1 - y)));
-  // A window's alpha is whatever blending left in it; a picture of it is opaque.
-  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  // Read as RGBA, the one form every GL ES reads back.
+  std::vector<std::uint8_t> strip(std::size_t(image.width) * 4 * std::size_t(kStripRows));
+  for (int bottom = 0; bottom < image.height; bottom += kStripRows) {
+    const int rows = std::min(kStripRows, image.height - bottom);
+    glReadPixels(0, bottom, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    // GL's rows start at the bottom; pictures start at the top.
+    for (int r = 0; r < rows; ++r) {
+      const std::uint8_t* from = strip.data() + std::size_t(r) * std::size_t(image.width) * 4;
+      std::uint8_t* to = image.pixels.data() + row * std::size_t(image.height - 1 - bottom - r);
+      for (int x = 0; x < image.width; ++x, from += 4, to += 3) std::copy(from, from + 3, to);
+    }
+  }
   return image;
 }
 
-bool WritePng(const RgbaImage& image, const std::filesystem::path& file, std::string& error) {
+bool WritePng(const ScreenPicture& image, const std::filesystem::path& file, std::string& error) {
   if (image.pixels.empty()) {
     error = "nothing was drawn to write to " + file.string();
     return false;
@@ -39,8 +53,8 @@ bool WritePng(const RgbaImage& image, const std::filesystem::path& file, std::st
     static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                static_cast<std::size_t>(size));
   };
-  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.pixels.data(),
-                              image.width * 4)) {
+  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 3, image.pixels.data(),
+                              image.width * 3)) {
     error = "cannot write " + file.string() + ": the picture could not be encoded";
     return false;
   }

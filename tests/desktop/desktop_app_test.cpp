@@ -56,7 +56,7 @@ class DesktopAppTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) app_->RunFrame();
   }
 
-  RgbaImage Capture() {
+  ScreenPicture Capture() {
     app_->CaptureNextFrame();
     app_->RunFrame();
     return app_->Captured();
@@ -115,7 +115,7 @@ int Difference(glm::u8vec4 a, glm::u8vec4 b) {
 
 // How many of a grid of points inside the rectangle differ clearly from the colour just
 // outside its left edge.
-int PointsUnlikeTheBackground(const RgbaImage& image, const ScreenRect& rect, int grid) {
+int PointsUnlikeTheBackground(const ScreenPicture& image, const ScreenRect& rect, int grid) {
   int unlike = 0;
   for (int gy = 0; gy < grid; ++gy) {
     const int y = int(rect.min.y + rect.size.y * (float(gy) + 0.5f) / float(grid));
@@ -128,7 +128,7 @@ int PointsUnlikeTheBackground(const RgbaImage& image, const ScreenRect& rect, in
   return unlike;
 }
 
-int DistinctColours(const RgbaImage& image, const ScreenRect& rect) {
+int DistinctColours(const ScreenPicture& image, const ScreenRect& rect) {
   std::set<std::uint32_t> colours;
   for (int y = int(rect.min.y); y < int(rect.min.y + rect.size.y); ++y)
     for (int x = int(rect.min.x); x < int(rect.min.x + rect.size.x); ++x) {
@@ -141,7 +141,7 @@ int DistinctColours(const RgbaImage& image, const ScreenRect& rect) {
 const ScreenRect kWholeWindow{{0.0f, 0.0f}, {float(kWidth), float(kHeight)}};
 
 TEST_F(DesktopAppTest, TheMenuDrawsItsButtonsOverAScene) {
-  const RgbaImage frame = Capture();
+  const ScreenPicture frame = Capture();
   ASSERT_EQ(frame.width, kWidth);
   ASSERT_EQ(frame.height, kHeight);
   EXPECT_GT(DistinctColours(frame, kWholeWindow), 20);
@@ -151,7 +151,7 @@ TEST_F(DesktopAppTest, TheMenuDrawsItsButtonsOverAScene) {
 
 TEST_F(DesktopAppTest, TheGameSceneDrawsTheWorldAndTheCash) {
   EnterGame();
-  const RgbaImage frame = Capture();
+  const ScreenPicture frame = Capture();
   // The 3D view fills the window with shades of its own.
   EXPECT_GT(
       DistinctColours(frame, ScreenRect{{kWidth * 0.3f, kHeight * 0.3f}, {kWidth * 0.4f, kHeight * 0.4f}}),

@@ -133,10 +133,12 @@ void SceneRenderer::Render(World& world, int width, int height, float scale, glm
   }
   const glm::ivec2 window(width, height);
   const glm::ivec2 size = ScaledSceneSize(window, std::min(scale, 1.0f));
-  // Should the GL refuse the smaller target, the scene is drawn at every pixel instead.
-  const bool scaled = size != window && r.target.Bind(size);
-  const GLuint drawnInto = scaled ? r.target.Framebuffer() : GLuint(framebuffer);
-  const glm::ivec2 drawn = scaled ? size : window;
+  // The scene always draws into its own target, even at every pixel: the window is made
+  // without a depth or stencil buffer, which would be megabytes unused whenever the scene is
+  // scaled. Should the GL refuse the target, the scene is drawn straight to the window.
+  const bool intoTarget = r.target.Bind(size);
+  const GLuint drawnInto = intoTarget ? r.target.Framebuffer() : GLuint(framebuffer);
+  const glm::ivec2 drawn = intoTarget ? size : window;
   glViewport(0, 0, drawn.x, drawn.y);
   const CameraView view = MakeCameraView(*camera, drawn.x, drawn.y);
   // The highlight keeps pulsing while the game is paused.
@@ -145,8 +147,8 @@ void SceneRenderer::Render(World& world, int width, int height, float scale, glm
   r.meshes.Sync(r.meshKinds);
   r.shadowPass.Update(r.draws, view, r.meshes, drawnInto, {0, 0, drawn.x, drawn.y}, r.stats);
   r.Clear(lighting::kSkyColor);
-  r.DrawScene(view, seconds, !scaled);
-  if (scaled) {
+  r.DrawScene(view, seconds, !intoTarget);
+  if (intoTarget) {
     r.target.ScaleUpInto(GLuint(framebuffer), window);
     r.textPass.DrawOver(r.draws, MakeCameraView(*camera, width, height), r.target.Depth(), r.stats);
   }

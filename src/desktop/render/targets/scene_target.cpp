@@ -83,6 +83,15 @@ bool SceneTarget::Bind(glm::ivec2 size) {
 }
 
 void SceneTarget::ScaleUpInto(GLuint framebuffer, glm::ivec2 size) const {
+  if (size == size_) {
+    // Pixel for pixel a copy costs the software renderer far less than a drawn triangle.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_DEPTH_TEST);
