@@ -142,9 +142,9 @@ void PhysicsWorld::RebuildIndex() {
 }
 
 // The same colliders take part as at the last rebuild, with the same marks: each entry takes its
-// shape where it stands now, and the grid files them again only if one has left its cells. A
-// grid filed from the same cells is the one a rebuild would make, entry for entry, so queries
-// and pairs come out in the same order either way. Returns false, with the index half done, when
+// shape where it stands now, and the grid moves those that have left their cells to their new
+// ones. Each cell keeps its entries in index order, as a rebuild would, so queries and pairs
+// come out in the same order either way. Returns false, with the index half done, when
 // the colliders differ: the caller then rebuilds it whole.
 bool PhysicsWorld::RefreshIndex() {
   const std::vector<unsigned char>& triggers = grid_.Marks();
@@ -173,7 +173,7 @@ bool PhysicsWorld::RefreshIndex() {
     ++next;
   }
   if (next != shapes_.size()) return false;
-  if (refile) grid_.Build();
+  if (refile) grid_.Refile();
   return true;
 }
 
@@ -187,7 +187,7 @@ void PhysicsWorld::Step(float seconds) {
   CompactRegistry();
   RebuildIndex();
   // A body that left its cells is filed again, so that triggers find it where it is now.
-  if (MoveBodies(seconds)) grid_.Build();
+  if (MoveBodies(seconds)) grid_.Refile();
   CollectTriggerPairs();
   DeliverTriggerReports();
 }

@@ -30,54 +30,82 @@ bool UniformGrid::Move(std::uint32_t item, const Aabb& box) {
   boxes_[item] = box;
   const CellRange now = RangeOf(box);
   const CellRange& filed = ranges_[item];
-  return now.x0 == filed.x0 && now.z0 == filed.z0 && now.x1 == filed.x1 && now.z1 == filed.z1;
+  if (now.x0 == filed.x0 && now.z0 == filed.z0 && now.x1 == filed.x1 && now.z1 == filed.z1) return true;
+  leftCells_.push_back(item);
+  return false;
 }
 
 void UniformGrid::Build() {
   const std::uint32_t count = std::uint32_t(boxes_.size());
+  leftCells_.clear();
   ranges_.resize(count);
   oversizedFlag_.assign(count, 0);
   oversized_.clear();
   markedItems_.clear();
+  std::size_t total = 0;
   for (std::uint32_t item = 0; item < count; ++item) {
     if (marked_[item]) markedItems_.push_back(item);
     ranges_[item] = RangeOf(boxes_[item]);
     if (ranges_[item].Count() > kMaxCellsPerBox) {
       oversizedFlag_[item] = 1;
       oversized_.push_back(item);
+    } else {
+      total += std::size_t(ranges_[item].Count());
     }
   }
-
-  // A counting sort of the entries by bucket, straight from the cell ranges: count, sum up,
-  // place. The hashes are worked out twice rather than kept, which is cheaper than writing and
-  // reading back a list as long as the entries.
-  std::size_t total = 0;
-  for (std::uint32_t item = 0; item < count; ++item)
-    if (!oversizedFlag_[item]) total += std::size_t(ranges_[item].Count());
-  // bucketStart_ carries one slot more in front: counting into slot b + 2 and summing up leaves
-  // slot b + 1 at the start of bucket b; placing entries moves it on to the end of bucket b,
-  // which is where bucket b + 1 starts, so slot b ends up holding the start of bucket b.
   const std::uint32_t buckets = BucketCountFor(total);
   bucketMask_ = buckets - 1;
-  bucketStart_.assign(buckets + 2, 0);
-  for (std::uint32_t item = 0; item < count; ++item) {
-    if (oversizedFlag_[item]) continue;
-    const CellRange r = ranges_[item];
-    for (std::int32_t x = r.x0; x <= r.x1; ++x)
-      for (std::int32_t z = r.z0; z <= r.z1; ++z) ++bucketStart_[Bucket(x, z) + 2];
-  }
-  for (std::uint32_t b = 2; b < buckets + 2; ++b) bucketStart_[b] += bucketStart_[b - 1];
-  entries_.resize(total);
-  for (std::uint32_t item = 0; item < count; ++item) {
-    if (oversizedFlag_[item]) continue;
-    const CellRange r = ranges_[item];
-    for (std::int32_t x = r.x0; x <= r.x1; ++x)
-      for (std::int32_t z = r.z0; z <= r.z1; ++z)
-        entries_[bucketStart_[Bucket(x, z) + 1]++] = Entry{x, z, item};
-  }
-  bucketStart_.pop_back();
+  buckets_.resize(buckets);
+  for (std::vector<Entry>& bucket : buckets_) bucket.clear();
+  entryCount_ = 0;
+  // Items are filed in index order, so every bucket comes out in item order.
+  for (std::uint32_t item = 0; item < count; ++item)
+    if (!oversizedFlag_[item]) File(item, ranges_[item]);
 
   if (stamps_.size() < count) stamps_.resize(count, 0u);
+}
+
+void UniformGrid::Refile() {
+  for (std::size_t k = 0; k < leftCells_.size(); ++k) {
+    const std::uint32_t item = leftCells_[k];
+    const CellRange now = RangeOf(boxes_[item]);
+    const CellRange filed = ranges_[item];
+    if (now.x0 == filed.x0 && now.z0 == filed.z0 && now.x1 == filed.x1 && now.z1 == filed.z1) continue;
+    if (oversizedFlag_[item] || now.Count() > kMaxCellsPerBox) {
+      Build();  // the list of oversized items changes
+      return;
+    }
+    Unfile(item, filed);
+    ranges_[item] = now;
+    File(item, now);
+  }
+  leftCells_.clear();
+}
+
+void UniformGrid::Unfile(std::uint32_t item, const CellRange& range) {
+  for (std::int32_t x = range.x0; x <= range.x1; ++x) {
+    for (std::int32_t z = range.z0; z <= range.z1; ++z) {
+      std::vector<Entry>& bucket = buckets_[Bucket(x, z)];
+      const auto at = std::find_if(bucket.begin(), bucket.end(), [&](const Entry& entry) {
+        return entry.item == item && entry.x == x && entry.z == z;
+      });
+      bucket.erase(at);
+      --entryCount_;
+    }
+  }
+}
+
+// Keeps the bucket in item order: an item filed last (as Build() does) simply goes to the back.
+void UniformGrid::File(std::uint32_t item, const CellRange& range) {
+  for (std::int32_t x = range.x0; x <= range.x1; ++x) {
+    for (std::int32_t z = range.z0; z <= range.z1; ++z) {
+      std::vector<Entry>& bucket = buckets_[Bucket(x, z)];
+      auto at = bucket.end();
+      while (at != bucket.begin() && std::prev(at)->item > item) --at;
+      bucket.insert(at, Entry{x, z, item});
+      ++entryCount_;
+    }
+  }
 }
 
 void UniformGrid::NextStamp() {

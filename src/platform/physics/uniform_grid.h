@@ -1,6 +1,7 @@
 #pragma once
-// The broad phase: a uniform grid over the ground plane (x and z), hashed into buckets, built
-// again from scratch at a physics step where a box has left its cells. Building it and finding
+// The broad phase: a uniform grid over the ground plane (x and z), hashed into buckets. A box
+// that leaves its cells is taken out of them and filed in its new ones by Refile(); only a box
+// that becomes oversized, or stops being so, has the grid built again from scratch. Building it and finding
 // the overlapping pairs both take time in proportion to the number of boxes, as long as boxes
 // are small next to the gym.
 //
@@ -29,8 +30,12 @@ class UniformGrid {
   void Build();
   void Build(const std::vector<Aabb>& boxes, const std::vector<unsigned char>& marked);
   // Gives an item its new box. Returns false when the box has left its cells: until the next
-  // Build() the item is still filed where it was.
+  // Refile() or Build() the item is still filed where it was.
   bool Move(std::uint32_t item, const Aabb& box);
+  // Files every item that left its cells since the last Build() or Refile() in its new cells. A
+  // cell lists its items in index order, as Build() would, so queries and pairs come out the
+  // same either way.
+  void Refile();
 
   // Calls visit(i, j) once for every pair of items whose boxes overlap, where i or j is marked.
   template <class Visit>
@@ -81,8 +86,12 @@ class UniformGrid {
   std::vector<CellRange> ranges_;
   std::vector<std::uint32_t> markedItems_;
   std::vector<std::uint32_t> oversized_;
-  std::vector<std::uint32_t> bucketStart_;  // bucket b holds entries_[bucketStart_[b] .. bucketStart_[b+1])
-  std::vector<Entry> entries_;
+  void Unfile(std::uint32_t item, const CellRange& range);
+  void File(std::uint32_t item, const CellRange& range);
+
+  std::vector<std::vector<Entry>> buckets_;  // each in item order
+  std::size_t entryCount_ = 0;
+  std::vector<std::uint32_t> leftCells_;  // items moved out of their cells, not yet refiled
   std::uint32_t bucketMask_ = 0;
   std::vector<std::uint32_t> stamps_;
   std::uint32_t stamp_ = 0;
@@ -97,17 +106,18 @@ inline bool Touches(const Aabb& a, const Aabb& b) {
 
 template <class Visit>
 void UniformGrid::ForEachOverlappingPair(Visit visit) const {
-  for (std::uint32_t bucket = 0; bucket + 1 < bucketStart_.size(); ++bucket) PairsInBucket(bucket, visit);
+  for (std::uint32_t bucket = 0; bucket < buckets_.size(); ++bucket) PairsInBucket(bucket, visit);
   for (std::uint32_t item : oversized_) PairsWithOversized(item, visit);
 }
 
 template <class Visit>
 void UniformGrid::PairsInBucket(std::uint32_t bucket, Visit& visit) const {
-  const std::uint32_t end = bucketStart_[bucket + 1];
-  for (std::uint32_t a = bucketStart_[bucket]; a < end; ++a) {
-    const Entry& first = entries_[a];
-    for (std::uint32_t b = a + 1; b < end; ++b) {
-      const Entry& second = entries_[b];
+  const std::vector<Entry>& entries = buckets_[bucket];
+  const std::size_t end = entries.size();
+  for (std::size_t a = 0; a < end; ++a) {
+    const Entry& first = entries[a];
+    for (std::size_t b = a + 1; b < end; ++b) {
+      const Entry& second = entries[b];
       if (first.x != second.x || first.z != second.z) continue;  // another cell in the same bucket
       const std::uint32_t i = first.item, j = second.item;
       if (!marked_[i] && !marked_[j]) continue;
@@ -139,7 +149,7 @@ template <class Visit>
 void UniformGrid::ForEachNear(const Aabb& region, Visit visit) {
   NextStamp();
   const CellRange range = RangeOf(region);
-  if (range.Count() > std::int64_t(entries_.size()) + 1) {
+  if (range.Count() > std::int64_t(entryCount_) + 1) {
     // A region wider than the whole index: looking at every item is cheaper than every cell.
     for (std::uint32_t item = 0; item < boxes_.size(); ++item)
       if (Touches(boxes_[item], region)) visit(item);
@@ -147,9 +157,7 @@ void UniformGrid::ForEachNear(const Aabb& region, Visit visit) {
   }
   for (std::int32_t x = range.x0; x <= range.x1; ++x) {
     for (std::int32_t z = range.z0; z <= range.z1; ++z) {
-      const std::uint32_t bucket = Bucket(x, z);
-      for (std::uint32_t e = bucketStart_[bucket]; e < bucketStart_[bucket + 1]; ++e) {
-        const Entry& entry = entries_[e];
+      for (const Entry& entry : buckets_[Bucket(x, z)]) {
         if (entry.x != x || entry.z != z || stamps_[entry.item] == stamp_) continue;
         stamps_[entry.item] = stamp_;
         if (Touches(boxes_[entry.item], region)) visit(entry.item);

@@ -98,6 +98,48 @@ TEST(UniformGrid, ARegionWiderThanTheIndexStillFindsEverything) {
   EXPECT_EQ(found, scatter.boxes.size());
 }
 
+TEST(UniformGrid, BoxesRefiledAfterMovingComeOutAsAFreshBuildGivesThem) {
+  Scatter scatter = MakeScatter(5, 300);
+  UniformGrid moved;
+  moved.Build(scatter.boxes, scatter.marked);
+  std::mt19937 random(13);
+  std::uniform_real_distribution<float> step(-1.5f, 1.5f);
+  std::uniform_int_distribution<int> pick(0, int(scatter.boxes.size()) - 2);
+  auto near = [](UniformGrid& grid, const Aabb& region) {
+    std::vector<std::uint32_t> found;
+    grid.ForEachNear(region, [&](std::uint32_t item) { found.push_back(item); });
+    return found;
+  };
+  auto pairs = [](const UniformGrid& grid) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+    grid.ForEachOverlappingPair([&](std::uint32_t i, std::uint32_t j) { found.push_back({i, j}); });
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  bool anyLeft = false;
+  for (int round = 0; round < 40; ++round) {
+    for (int n = 0; n < 30; ++n) {
+      const std::uint32_t item = std::uint32_t(pick(random));
+      Aabb box = scatter.boxes[item];
+      const glm::vec3 by(step(random), 0.0f, step(random));
+      box = {box.min + by, box.max + by};
+      if (round == 20 && n == 0) box.max.x = box.min.x + 30.0f;  // grows oversized
+      scatter.boxes[item] = box;
+      if (!moved.Move(item, box)) anyLeft = true;
+    }
+    moved.Refile();
+    UniformGrid fresh;
+    fresh.Build(scatter.boxes, scatter.marked);
+    EXPECT_EQ(pairs(moved), pairs(fresh)) << "round " << round;
+    for (float x = -24.0f; x < 24.0f; x += 5.0f) {
+      const Aabb region{{x, -1.0f, -x * 0.5f}, {x + 3.5f, 1.0f, -x * 0.5f + 2.5f}};
+      // The same neighbours in the same order: bodies are pushed out of them in that order.
+      EXPECT_EQ(near(moved, region), near(fresh, region)) << "round " << round << " x " << x;
+    }
+  }
+  EXPECT_TRUE(anyLeft);
+}
+
 TEST(UniformGrid, AnEmptyIndexFindsNothing) {
   UniformGrid grid;
   grid.Build({}, {});
