@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <system_error>
+#include <string>
 
 #include "painter_stamp.h"
+#include "platform/core/replace_file.h"
 
 namespace ih::desktop {
 
@@ -69,31 +70,19 @@ bool PaintedStore::Load(std::string_view name, TextureImage& image) const {
 
 void PaintedStore::Save(std::string_view name, const TextureImage& image) const {
   if (folder_.empty() || !PlainName(name) || image.width <= 0 || image.height <= 0) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
-  const std::filesystem::path file = FileOf(name);
-  std::filesystem::path passing = file;
-  passing += ".part";
-  {
-    std::ofstream out(passing, std::ios::binary | std::ios::trunc);
-    Header header{};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.width = image.width;
-    header.height = image.height;
-    header.repeatsPerMetre = image.repeatsPerMetre;
-    header.translucent = image.translucent ? 1 : 0;
-    header.stampLength = std::uint32_t(stamp_.size());
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(stamp_.data(), std::streamsize(stamp_.size()));
-    out.write(reinterpret_cast<const char*>(image.rgba.data()), std::streamsize(image.rgba.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(passing, ignored);
-      return;
-    }
-  }
-  std::filesystem::rename(passing, file, ignored);
-  if (ignored) std::filesystem::remove(passing, ignored);
+  Header header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.width = image.width;
+  header.height = image.height;
+  header.repeatsPerMetre = image.repeatsPerMetre;
+  header.translucent = image.translucent ? 1 : 0;
+  header.stampLength = std::uint32_t(stamp_.size());
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes += stamp_;
+  bytes.append(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+  // A cache: a file that cannot be written is painted again at the next start.
+  std::string ignored;
+  ReplaceFile(FileOf(name), bytes, ignored);
 }
 
 }  // namespace ih::desktop
