@@ -68,12 +68,15 @@ class DesktopApp {
   const ScreenPicture& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
+  // The frame's size in pixels, which is the window's times the screen's density.
+  glm::ivec2 DrawableSize() const;
   // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
   UiGeometry UiGeometryNow() const;
   // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
   RenderStats SceneStats() const;
   RenderStats UiStats() const;
-  // Called with the world just before each picture is shown, for tests.
+  // Called with the world just before each picture is shown (while it can still be read back),
+  // for tests and screenshots.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 
  private:
