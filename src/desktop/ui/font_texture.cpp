@@ -30,6 +30,8 @@ void UploadFontCoverage(ImFontAtlas& atlas, unsigned texture) {
   }
   atlas.SetTexID(reinterpret_cast<ImTextureID>(std::intptr_t(texture)));
   atlas.ClearTexData();
+  // The font files' bytes, a copy for every size, are read again at a reload.
+  atlas.ClearInputData();
 }
 
 }  // namespace ih::desktop

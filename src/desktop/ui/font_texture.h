@@ -10,7 +10,8 @@
 namespace ih::desktop {
 
 // Builds the atlas if it is not built, puts its coverage into the GL texture `texture` and
-// frees the atlas's pixels. The atlas draws with `texture` from then on.
+// frees the atlas's pixels and the font files it was built from: a later change of fonts clears
+// the atlas and adds them again. The atlas draws with `texture` from then on.
 void UploadFontCoverage(ImFontAtlas& atlas, unsigned texture);
 
 }  // namespace ih::desktop
