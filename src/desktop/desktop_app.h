@@ -63,7 +63,9 @@ class DesktopApp {
   // Draws what the game holds now, without stepping it (after a script has played).
   void Redraw();
 
-  // The next frame drawn is kept, read back before it is shown.
+  // The next frame drawn is kept whole in memory, read back before it is shown, for checks that
+  // compare its pixels. A screenshot encodes the frame as it reads it instead (ReadFramebufferPng
+  // from the present observer), holding no picture of the window's size.
   void CaptureNextFrame() { captureNext_ = true; }
   const ScreenPicture& Captured() const { return captured_; }
 
