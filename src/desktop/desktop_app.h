@@ -73,6 +73,8 @@ class DesktopApp {
   // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
   RenderStats SceneStats() const;
   RenderStats UiStats() const;
+  // Whether the last picture's UI was put from the UI kept from an earlier frame.
+  bool UiFromPicture() const;
   // Called with the world just before each picture is shown, for tests.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 
@@ -88,6 +90,7 @@ class DesktopApp {
   void PresentLoadingFrame();
   void FollowAppRequests();
   void Present();
+  void DrawUiOverScene(glm::ivec2 size);
 
   GameHandle game_;
   DesktopOptions options_;
