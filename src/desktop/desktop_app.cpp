@@ -114,6 +114,8 @@ bool DesktopApp::RunFrame() {
   web::BeginFrame(parts_->window->Handle());
 #endif
   const float seconds = NextFrameTime();
+  // Scripted frames take what time they take; only a player's frames say whether they keep up.
+  if (!options_.fixedFrameTime) detail_.Frame(seconds);
   const InputScreen screen = Screen();
   PollEvents(screen);                                             // SDL's events: input and text
   const FrameInput input = parts_->input.TakeFrameInput(screen);  // the stick, the look, keys
@@ -216,7 +218,8 @@ void DesktopApp::Redraw() {
 void DesktopApp::Present() {
   // The renderer clears the whole frame itself, to the sky or to its no-camera colour.
   const glm::ivec2 size = parts_->window->DrawableSize();
-  const float scale = SceneScale(game_.world->App().GetSceneDetail(), size);
+  const SceneDetail detail = game_.world->App().GetSceneDetail();
+  const float scale = SceneScale(detail, size) * (detail == SceneDetail::Automatic ? detail_.Share() : 1.0f);
   parts_->scene->Render(*game_.world, size.x, size.y, scale, UiRenderer::SceneDim(*game_.world));
   DrawUiOverScene(size);
   if (captureNext_) {

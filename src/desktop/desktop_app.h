@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/render/frame/detail_governor.h"
 #include "desktop/render/frame/render_stats.h"
 #include "desktop/screenshot.h"
 #include "desktop/ui/screen_layout.h"
@@ -95,6 +96,7 @@ class DesktopApp {
   GameHandle game_;
   DesktopOptions options_;
   std::unique_ptr<Parts> parts_;
+  DetailGovernor detail_;
   std::uint64_t lastCounter_ = 0;
   bool itemWasActive_ = false;
   bool quit_ = false;
