@@ -43,23 +43,41 @@ bool PhysicsWorld::PairLive(const TriggerPair& pair, Collider*& first, Collider*
          first->TakesPart() && second->TakesPart();
 }
 
+std::uint8_t PhysicsWorld::HookOf(Report report) {
+  switch (report) {
+    case Report::Enter:
+      return Component::kTriggerEnterHook;
+    case Report::Stay:
+      return Component::kTriggerStayHook;
+    case Report::Exit:
+      break;
+  }
+  return Component::kTriggerExitHook;
+}
+
 bool PhysicsWorld::Deliver(const TriggerPair& pair, Report report) {
   return DeliverToSide(pair, true, report) && DeliverToSide(pair, false, report);
 }
 
 // Every component of one side's object hears the report, the other side's collider in hand. The
-// pair is checked again before each call, since any handler may have broken it.
+// pair is checked again before each call, since any handler may have broken it. Returns false
+// when the pair turned out broken; a side with nothing to hear the report is passed over without
+// looking, since whatever comes next checks the pair again before it calls anyone.
 bool PhysicsWorld::DeliverToSide(const TriggerPair& pair, bool firstSide, Report report) {
+  const std::uint8_t hook = HookOf(report);
+  const std::uint32_t slot = firstSide ? pair.firstSlot : pair.secondSlot;
+  const Collider* side = slot < colliders_.size() ? colliders_[slot] : nullptr;
+  if (side && !side->GetObject().HearsTrigger(hook)) return true;
   for (std::size_t index = 0;; ++index) {
     Collider* first = nullptr;
     Collider* second = nullptr;
     if (!PairLive(pair, first, second)) return false;
     Collider& self = firstSide ? *first : *second;
     Collider& other = firstSide ? *second : *first;
-    // A component that hears no trigger would do nothing with the report: it is passed over
+    // A component that does not hear this report would do nothing with it: it is passed over
     // unread.
     const Object& object = self.GetObject();
-    index = object.NextTriggerHearer(index);
+    index = object.NextTriggerHearer(index, hook);
     const auto& components = object.Components();
     if (index >= components.size()) return true;
     Component& component = *components[index];

@@ -80,6 +80,7 @@ class PhysicsWorld {
     ShapeKeyBits key;  // what `shape` was worked out from
   };
   enum class Report { Enter, Stay, Exit };
+  static std::uint8_t HookOf(Report report);
   static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
   // Registry and index.
