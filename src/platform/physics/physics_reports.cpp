@@ -6,16 +6,52 @@
 
 namespace ih {
 
+// Whether two indexed shapes make a trigger pair: at least one a trigger, on two objects, and
+// overlapping. Overlaps() gives the same answer whichever shape comes first.
+bool PhysicsWorld::ShapesMeet(std::uint32_t i, std::uint32_t j) const {
+  const std::vector<unsigned char>& triggers = grid_.Marks();
+  if (!triggers[i] && !triggers[j]) return false;
+  const IndexedShape& first = shapes_[i];
+  const IndexedShape& second = shapes_[j];
+  return first.object != second.object && first.shape.Bounds().Overlaps(second.shape.Bounds()) &&
+         Overlaps(first.shape, second.shape);
+}
+
+// Which indexed shapes meet depends on nothing but their shapes, marks and objects, and an
+// entry keeps its collider, mark and object until the index is built again. So the pairs of
+// the last step carry over where neither shape changed, and only the shapes that changed look
+// for partners again; the same set comes out as a search of the whole grid would give.
+void PhysicsWorld::FindMeetingShapes() {
+  if (!meetingValid_) {
+    meeting_.clear();
+    grid_.ForEachOverlappingPair([&](std::uint32_t i, std::uint32_t j) {
+      if (ShapesMeet(i, j)) meeting_.push_back({i, j});
+    });
+    meetingValid_ = true;
+  } else {
+    std::erase_if(meeting_, [&](const ItemPair& pair) { return reshaped_[pair.i] || reshaped_[pair.j]; });
+    for (std::uint32_t moved : reshapedItems_) {
+      grid_.ForEachNear(shapes_[moved].shape.Bounds(), [&](std::uint32_t other) {
+        // Two changed shapes meet once, from the one with the lower index.
+        if (other == moved || (reshaped_[other] && other < moved)) return;
+        if (ShapesMeet(moved, other)) meeting_.push_back({moved, other});
+      });
+    }
+  }
+  for (std::uint32_t moved : reshapedItems_) reshaped_[moved] = 0;
+  reshapedItems_.clear();
+}
+
 void PhysicsWorld::CollectTriggerPairs() {
+  FindMeetingShapes();
   currentPairs_.clear();
-  grid_.ForEachOverlappingPair([&](std::uint32_t i, std::uint32_t j) {
-    const IndexedShape* first = &shapes_[i];
-    const IndexedShape* second = &shapes_[j];
-    if (first->object == second->object || !Overlaps(first->shape, second->shape)) return;
+  for (const ItemPair& meeting : meeting_) {
+    const IndexedShape* first = &shapes_[meeting.i];
+    const IndexedShape* second = &shapes_[meeting.j];
     if (second->collider->id_ < first->collider->id_) std::swap(first, second);
     currentPairs_.push_back({first->collider->id_, second->collider->id_, first->slot, second->slot,
                              first->collider->generation_, second->collider->generation_});
-  });
+  }
   SortPairs(currentPairs_);
 }
 

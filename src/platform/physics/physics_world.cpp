@@ -137,6 +137,9 @@ void PhysicsWorld::RebuildIndex() {
     triggers.push_back(collider->isTrigger ? 1 : 0);
   }
   grid_.Build();
+  reshaped_.assign(shapes_.size(), 0);
+  reshapedItems_.clear();
+  meetingValid_ = false;
   indexStale_ = false;
   indexFrame_ = world_->GetTime().FrameCount();
 }
@@ -167,6 +170,7 @@ bool PhysicsWorld::RefreshIndex() {
       const WorldShape shape = collider->ShapeInWorld();
       if (!SameShape(shape, entry.shape)) {
         entry.shape = shape;
+        MarkReshaped(next);
         if (!grid_.Move(next, shape.Bounds())) refile = true;
       }
     }
@@ -175,6 +179,12 @@ bool PhysicsWorld::RefreshIndex() {
   if (next != shapes_.size()) return false;
   if (refile) grid_.Refile();
   return true;
+}
+
+void PhysicsWorld::MarkReshaped(std::uint32_t index) {
+  if (reshaped_[index]) return;
+  reshaped_[index] = 1;
+  reshapedItems_.push_back(index);
 }
 
 void PhysicsWorld::EnsureIndex() {

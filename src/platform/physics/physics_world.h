@@ -94,7 +94,10 @@ class PhysicsWorld {
   bool MoveBodies(float seconds);
   void MoveBody(Rigidbody& body, float seconds, float othersMoved, bool& refile);
   void RefreshShapesBelow(const Object& object, bool& refile);
+  void MarkReshaped(std::uint32_t index);
   // Trigger reports.
+  bool ShapesMeet(std::uint32_t i, std::uint32_t j) const;
+  void FindMeetingShapes();
   void CollectTriggerPairs();
   void DeliverTriggerReports();
   bool PairLive(const TriggerPair& pair, Collider*& first, Collider*& second) const;
@@ -112,6 +115,15 @@ class PhysicsWorld {
 
   std::vector<IndexedShape> shapes_;
   UniformGrid grid_;  // files shapes_[i].shape's bounds as item i
+  // Entries whose shape was set anew since the last trigger pairs were found.
+  std::vector<unsigned char> reshaped_;
+  std::vector<std::uint32_t> reshapedItems_;
+  // The entries that made trigger pairs at the last step (as ShapesMeet); false after a rebuild.
+  struct ItemPair {
+    std::uint32_t i, j;
+  };
+  std::vector<ItemPair> meeting_;
+  bool meetingValid_ = false;
   bool indexStale_ = true;
   long long indexFrame_ = -1;
 
