@@ -1,5 +1,8 @@
 // Trigger reports: gathering this step's overlapping pairs, comparing them with the last step's,
 // and handing enter, stay and exit to the components of both objects.
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -17,42 +20,59 @@ bool PhysicsWorld::ShapesMeet(std::uint32_t i, std::uint32_t j) const {
          Overlaps(first.shape, second.shape);
 }
 
+PhysicsWorld::ShapePair PhysicsWorld::PairOf(std::uint32_t i, std::uint32_t j) const {
+  const std::uint64_t a = shapes_[i].collider->id_, b = shapes_[j].collider->id_;
+  return a < b ? ShapePair{a, b, i, j} : ShapePair{b, a, j, i};
+}
+
 // Which indexed shapes meet depends on nothing but their shapes, marks and objects, and an
 // entry keeps its collider, mark and object until the index is built again. So the pairs of
 // the last step carry over where neither shape changed, and only the shapes that changed look
-// for partners again; the same set comes out as a search of the whole grid would give.
+// for partners again; the same set comes out as a search of the whole grid would give. The
+// list is kept in registration order, the order reports go out in, so that the few pairs
+// found again are merged in rather than the whole list sorted at every step.
 void PhysicsWorld::FindMeetingShapes() {
+  found_.clear();
   if (!meetingValid_) {
     meeting_.clear();
     grid_.ForEachOverlappingPair([&](std::uint32_t i, std::uint32_t j) {
-      if (ShapesMeet(i, j)) meeting_.push_back({i, j});
+      if (ShapesMeet(i, j)) found_.push_back(PairOf(i, j));
     });
     meetingValid_ = true;
   } else {
-    std::erase_if(meeting_, [&](const ItemPair& pair) { return reshaped_[pair.i] || reshaped_[pair.j]; });
+    std::erase_if(meeting_,
+                  [&](const ShapePair& pair) { return reshaped_[pair.first] || reshaped_[pair.second]; });
     for (std::uint32_t moved : reshapedItems_) {
       grid_.ForEachNear(shapes_[moved].shape.Bounds(), [&](std::uint32_t other) {
         // Two changed shapes meet once, from the one with the lower index.
         if (other == moved || (reshaped_[other] && other < moved)) return;
-        if (ShapesMeet(moved, other)) meeting_.push_back({moved, other});
+        if (ShapesMeet(moved, other)) found_.push_back(PairOf(moved, other));
       });
     }
   }
   for (std::uint32_t moved : reshapedItems_) reshaped_[moved] = 0;
   reshapedItems_.clear();
+  // Pairs are unique, so the order is the same whichever way it is reached.
+  auto before = [](const ShapePair& a, const ShapePair& b) {
+    return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
+  };
+  std::sort(found_.begin(), found_.end(), before);
+  merged_.clear();
+  std::merge(meeting_.begin(), meeting_.end(), found_.begin(), found_.end(), std::back_inserter(merged_),
+             before);
+  meeting_.swap(merged_);
 }
 
+// In registration order, as meeting_ is kept.
 void PhysicsWorld::CollectTriggerPairs() {
   FindMeetingShapes();
   currentPairs_.clear();
-  for (const ItemPair& meeting : meeting_) {
-    const IndexedShape* first = &shapes_[meeting.i];
-    const IndexedShape* second = &shapes_[meeting.j];
-    if (second->collider->id_ < first->collider->id_) std::swap(first, second);
-    currentPairs_.push_back({first->collider->id_, second->collider->id_, first->slot, second->slot,
-                             first->collider->generation_, second->collider->generation_});
+  for (const ShapePair& meeting : meeting_) {
+    const IndexedShape& first = shapes_[meeting.first];
+    const IndexedShape& second = shapes_[meeting.second];
+    currentPairs_.push_back({meeting.firstId, meeting.secondId, first.slot, second.slot,
+                             first.collider->generation_, second.collider->generation_});
   }
-  SortPairs(currentPairs_);
 }
 
 void PhysicsWorld::DeliverTriggerReports() {

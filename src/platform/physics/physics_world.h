@@ -96,7 +96,9 @@ class PhysicsWorld {
   void RefreshShapesBelow(const Object& object, bool& refile);
   void MarkReshaped(std::uint32_t index);
   // Trigger reports.
+  struct ShapePair;
   bool ShapesMeet(std::uint32_t i, std::uint32_t j) const;
+  ShapePair PairOf(std::uint32_t i, std::uint32_t j) const;
   void FindMeetingShapes();
   void CollectTriggerPairs();
   void DeliverTriggerReports();
@@ -118,11 +120,15 @@ class PhysicsWorld {
   // Entries whose shape was set anew since the last trigger pairs were found.
   std::vector<unsigned char> reshaped_;
   std::vector<std::uint32_t> reshapedItems_;
-  // The entries that made trigger pairs at the last step (as ShapesMeet); false after a rebuild.
-  struct ItemPair {
-    std::uint32_t i, j;
+  // The entries that made trigger pairs at the last step (as ShapesMeet), in the order of their
+  // colliders' registration, first the earlier registered; not valid after a rebuild.
+  struct ShapePair {
+    std::uint64_t firstId, secondId;
+    std::uint32_t first, second;  // entries in shapes_
   };
-  std::vector<ItemPair> meeting_;
+  std::vector<ShapePair> meeting_;
+  std::vector<ShapePair> found_;
+  std::vector<ShapePair> merged_;
   bool meetingValid_ = false;
   bool indexStale_ = true;
   long long indexFrame_ = -1;
