@@ -8,6 +8,7 @@
 // shape, growing with the largest scale that applies to them. Capsules always stand upright.
 
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 
@@ -46,7 +47,22 @@ class Collider : public Component {
     glm::vec3 dimensions;
   };
   static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
-  ShapeKey KeyOfShape() const;
+  // Inline, and written in place: physics asks it of every collider at every step.
+  void KeyOfShape(ShapeKey& key) const {
+    const Object& object = GetObject();
+    if (object.Parent()) {
+      const glm::mat4 world = object.WorldMatrix();
+      std::memcpy(key.placement, &world, sizeof(world));
+    } else {
+      const Transform& t = object.transform;
+      std::memcpy(key.placement, &t.position, sizeof(t.position));
+      std::memcpy(key.placement + 3, &t.rotation, sizeof(t.rotation));
+      std::memcpy(key.placement + 7, &t.scale, sizeof(t.scale));
+      std::memset(key.placement + 10, 0, 6 * sizeof(float));
+    }
+    key.center = center;
+    key.dimensions = Dimensions();
+  }
 
  protected:
   // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.

@@ -25,23 +25,17 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
 }
 
-}  // namespace
-
-ShapeKeyBits KeyBitsOf(const Collider& collider) {
-  static_assert(sizeof(ShapeKeyBits) == sizeof(Collider::ShapeKey));
-  const Collider::ShapeKey key = collider.KeyOfShape();
-  ShapeKeyBits bits;
-  std::memcpy(bits.words, &key, sizeof(key));
-  return bits;
-}
-
-namespace {
-
-// Word by word rather than through memcmp: the key is short, and this runs for every collider
-// at every step.
-bool SameKey(const ShapeKeyBits& a, const ShapeKeyBits& b) {
-  std::uint32_t differ = 0;
-  for (std::size_t i = 0; i < std::size(a.words); ++i) differ |= a.words[i] ^ b.words[i];
+// Bit for bit, eight bytes at a time rather than through memcmp: the key is short, and this runs
+// for every collider at every step.
+bool SameKey(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+  constexpr std::size_t kWords = sizeof(Collider::ShapeKey) / sizeof(std::uint64_t);
+  static_assert(kWords * sizeof(std::uint64_t) == sizeof(Collider::ShapeKey));
+  std::uint64_t wordsA[kWords], wordsB[kWords];
+  std::memcpy(wordsA, &a, sizeof(a));
+  std::memcpy(wordsB, &b, sizeof(b));
+  std::uint64_t differ = 0;
+#pragma GCC unroll 11
+  for (std::size_t i = 0; i < kWords; ++i) differ |= wordsA[i] ^ wordsB[i];
   return differ == 0;
 }
 
@@ -132,7 +126,8 @@ void PhysicsWorld::RebuildIndex() {
     if (!collider->TakesPart()) continue;
     collider->shapeIndex_ = std::int32_t(shapes_.size());
     const WorldShape shape = collider->ShapeInWorld();
-    shapes_.push_back({collider, &collider->GetObject(), shape, slot, KeyBitsOf(*collider)});
+    shapes_.push_back({collider, &collider->GetObject(), shape, slot, {}});
+    collider->KeyOfShape(shapes_.back().key);
     bounds.push_back(shape.Bounds());
     triggers.push_back(collider->isTrigger ? 1 : 0);
   }
@@ -164,7 +159,8 @@ bool PhysicsWorld::RefreshIndex() {
     IndexedShape& entry = shapes_[next];
     if (entry.collider != collider || entry.slot != slot || triggers[next] != (collider->isTrigger ? 1 : 0))
       return false;
-    const ShapeKeyBits key = KeyBitsOf(*collider);
+    Collider::ShapeKey key;
+    collider->KeyOfShape(key);
     if (!SameKey(key, entry.key)) {
       entry.key = key;
       const WorldShape shape = collider->ShapeInWorld();

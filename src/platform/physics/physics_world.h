@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/shapes.h"
 #include "platform/physics/trigger_pairs.h"
 #include "platform/physics/uniform_grid.h"
@@ -28,7 +29,6 @@ namespace ih {
 class World;
 class Object;
 class Component;
-class Collider;
 class Rigidbody;
 
 // A solid collider that a query shape runs into, and how to get the shape out of it.
@@ -36,13 +36,6 @@ struct SolidContact {
   Collider* collider = nullptr;  // valid for the rest of this frame only
   Penetration penetration;
 };
-
-// A collider's shape key as plain words, kept beside its shape in the index.
-struct ShapeKeyBits {
-  std::uint32_t words[22];
-};
-
-ShapeKeyBits KeyBitsOf(const Collider& collider);
 
 class PhysicsWorld {
  public:
@@ -77,7 +70,7 @@ class PhysicsWorld {
     const Object* object;
     WorldShape shape;
     std::uint32_t slot;
-    ShapeKeyBits key;  // what `shape` was worked out from
+    Collider::ShapeKey key;  // what `shape` was worked out from
   };
   enum class Report { Enter, Stay, Exit };
   static std::uint8_t HookOf(Report report);
