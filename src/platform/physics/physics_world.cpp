@@ -25,20 +25,6 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
 }
 
-// Bit for bit, eight bytes at a time rather than through memcmp: the key is short, and this runs
-// for every collider at every step.
-bool SameKey(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
-  constexpr std::size_t kWords = sizeof(Collider::ShapeKey) / sizeof(std::uint64_t);
-  static_assert(kWords * sizeof(std::uint64_t) == sizeof(Collider::ShapeKey));
-  std::uint64_t wordsA[kWords], wordsB[kWords];
-  std::memcpy(wordsA, &a, sizeof(a));
-  std::memcpy(wordsB, &b, sizeof(b));
-  std::uint64_t differ = 0;
-#pragma GCC unroll 11
-  for (std::size_t i = 0; i < kWords; ++i) differ |= wordsA[i] ^ wordsB[i];
-  return differ == 0;
-}
-
 bool IsWithin(const Object* object, const Object* root) {
   for (; object; object = object->Parent())
     if (object == root) return true;
@@ -159,10 +145,8 @@ bool PhysicsWorld::RefreshIndex() {
     IndexedShape& entry = shapes_[next];
     if (entry.collider != collider || entry.slot != slot || triggers[next] != (collider->isTrigger ? 1 : 0))
       return false;
-    Collider::ShapeKey key;
-    collider->KeyOfShape(key);
-    if (!SameKey(key, entry.key)) {
-      entry.key = key;
+    if (!collider->KeyHolds(entry.key)) {
+      collider->KeyOfShape(entry.key);
       const WorldShape shape = collider->ShapeInWorld();
       if (!SameShape(shape, entry.shape)) {
         entry.shape = shape;
