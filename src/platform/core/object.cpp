@@ -10,10 +10,6 @@
 
 namespace ih {
 
-namespace {
-constexpr std::size_t kHearerBits = 64;
-}  // namespace
-
 std::weak_ptr<const void> LifeOf(const Object* object) {
   return object->life_;
 }
@@ -133,11 +129,6 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     if (added.hooks_ & Component::kTriggerExitHook) exitHearers_ |= bit;
   }
   return added;
-}
-
-const std::uint64_t& Object::HearersOf(std::uint8_t hook) const {
-  if (hook == Component::kTriggerEnterHook) return enterHearers_;
-  return hook == Component::kTriggerStayHook ? stayHearers_ : exitHearers_;
 }
 
 std::size_t Object::NextTriggerHearer(std::size_t from, std::uint8_t hook) const {

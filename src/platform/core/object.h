@@ -133,7 +133,12 @@ class alignas(64) Object {
   // The index of the first component from `from` on that may hear the trigger report `hook`
   // (one of Component's trigger hooks); the count of components when there is none.
   std::size_t NextTriggerHearer(std::size_t from, std::uint8_t hook) const;
-  bool HearsTrigger(std::uint8_t hook) const { return NextTriggerHearer(0, hook) < components_.size(); }
+  // Inline for the common case of a mask that covers every component: physics asks it for both
+  // sides of every pair at every step.
+  bool HearsTrigger(std::uint8_t hook) const {
+    if (components_.size() <= kHearerBits) return HearersOf(hook) != 0;
+    return NextTriggerHearer(0, hook) < components_.size();
+  }
 
  private:
   friend class World;
@@ -151,7 +156,11 @@ class alignas(64) Object {
   std::uint64_t enterHearers_ = 0;
   std::uint64_t stayHearers_ = 0;
   std::uint64_t exitHearers_ = 0;
-  const std::uint64_t& HearersOf(std::uint8_t hook) const;
+  static constexpr std::size_t kHearerBits = 64;
+  const std::uint64_t& HearersOf(std::uint8_t hook) const {
+    if (hook == Component::kTriggerEnterHook) return enterHearers_;
+    return hook == Component::kTriggerStayHook ? stayHearers_ : exitHearers_;
+  }
   std::uint64_t creationOrder_ = 0;
   // The world matrix as last worked out, and what it was worked out from: this object's own
   // placement, its parent and the parent's matrix (by its stamp, unique in the process). Physics
