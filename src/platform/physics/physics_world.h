@@ -5,6 +5,10 @@
 // date from the transforms at every step), bodies (physics_bodies.cpp), trigger reports
 // (physics_reports.cpp) and queries for code that moves things itself, such as the player.
 //
+// Most things stand still, so the index keeps what it worked out: a collider's shape while the
+// key it was worked out from reads the same, and the pairs of shapes that meet while neither
+// shape changed. Anything that starts or stops a collider taking part builds it all again.
+//
 // Trigger reports. After the bodies have moved, every pair of taking-part colliders on two
 // different objects that overlap, at least one of them a trigger, is reported to the components
 // of both objects: enter on the first step of the overlap, stay on every step of it (the first
