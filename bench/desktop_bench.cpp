@@ -156,6 +156,7 @@ struct WindowRun {
   FrameTimes reference;
   desktop::RenderStats scene;  // the most of any frame
   desktop::RenderStats ui;
+  int uiKept = 0;  // game frames whose UI was put from the picture kept of an earlier one
   float finger = 0.55f;
 };
 
@@ -191,6 +192,7 @@ void FramePair(GameSession& session, desktop::DesktopApp& app, WindowRun& run) {
   run.finger = run.finger > 0.95f ? 0.55f : run.finger + 0.002f;
   PushFinger(SDL_FINGERMOTION, run.finger, 0.5f);
   TimedFrame(app, run.game);
+  run.uiKept += app.UiFromPicture() ? 1 : 0;
   run.scene.drawCalls = std::max(run.scene.drawCalls, app.SceneStats().drawCalls);
   run.scene.triangles = std::max(run.scene.triangles, app.SceneStats().triangles);
   run.ui = app.UiStats();
@@ -320,6 +322,7 @@ void ReportView(benchmark::State& state, const ViewRun& view, const std::string&
   state.counters[prefix + "triangles"] = double(view.frames.scene.triangles);
   state.counters[prefix + "ui_draws"] = view.uiMost.drawCalls;
   state.counters[prefix + "ui_triangles"] = double(view.uiMost.triangles);
+  state.counters[prefix + "ui_kept"] = double(view.frames.uiKept) / double(game.size());
 }
 
 // Every clear-and-swap frame and every reference frame of the run, over all its views.

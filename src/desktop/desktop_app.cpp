@@ -13,6 +13,7 @@
 #include "desktop/render/scene_renderer.h"
 #include "desktop/ui/screen_layout.h"
 #include "desktop/ui/screen_sprite.h"
+#include "desktop/ui/ui_cache.h"
 #include "desktop/ui/ui_renderer.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/input/action_buttons.h"
@@ -41,6 +42,7 @@ struct DesktopApp::Parts {
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<ImGuiLayer> imgui;
+  std::unique_ptr<UiCache> uiCache;  // null where the GL cannot keep the UI: it is drawn each frame
   UiRenderer ui;
   InputMapper input;
   std::unique_ptr<SdlAudio> audio;
@@ -73,6 +75,8 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
     return nullptr;
   }
   parts.imgui = std::make_unique<ImGuiLayer>(parts.window->Handle(), parts.window->Context());
+  parts.uiCache = std::make_unique<UiCache>();
+  if (std::string ignored; !parts.uiCache->Init(kGlesContext, ignored)) parts.uiCache.reset();
   // A scene load replaces the scene within the frame that asked for it; the frame as it stands
   // then (a new game's loading panel) is shown first.
   app->game_.world->SetBeforeSceneLoad([raw = app.get()] { raw->PresentLoadingFrame(); });
@@ -114,6 +118,8 @@ bool DesktopApp::RunFrame() {
   web::BeginFrame(parts_->window->Handle());
 #endif
   const float seconds = NextFrameTime();
+  // Scripted frames take what time they take; only a player's frames say whether they keep up.
+  if (!options_.fixedFrameTime) detail_.Frame(seconds);
   const InputScreen screen = Screen();
   PollEvents(screen);                                             // SDL's events: input and text
   const FrameInput input = parts_->input.TakeFrameInput(screen);  // the stick, the look, keys
@@ -186,8 +192,10 @@ void DesktopApp::QueueFollowUps() {
 void DesktopApp::DrawUi(float seconds, bool withPointer) {
   const UiPointer pointer = withPointer ? parts_->input.TakeUiPointer() : UiPointer{};
   // Letters of another alphabet that the last frame showed for the first time.
-  if (parts_->ui.FontsStale())
+  if (parts_->ui.FontsStale()) {
     parts_->imgui->ReloadFonts([&](ImFontAtlas& atlas) { parts_->ui.ReloadFonts(atlas); });
+    if (parts_->uiCache) parts_->uiCache->Forget();
+  }
   parts_->imgui->BeginFrame(pointer, seconds);
   parts_->ui.Draw(*game_.world, *game_.ads, WindowSize());
   parts_->imgui->EndFrame();
@@ -203,22 +211,40 @@ void DesktopApp::Redraw() {
   // ImGui sizes some windows in their first frame and shows them from the second.
   const float seconds = options_.fixedFrameTime.value_or(kFirstFrameTime);
   DrawUi(seconds, false);
-  DrawUi(seconds, false);
-  Present();
+  // Shown twice, so the picture ends as the player's frames do, with the UI put from the
+  // picture it was kept in.
+  for (int shown = 0; shown < 2; ++shown) {
+    DrawUi(seconds, false);
+    Present();
+  }
 }
 
 void DesktopApp::Present() {
   // The renderer clears the whole frame itself, to the sky or to its no-camera colour.
   const glm::ivec2 size = parts_->window->DrawableSize();
-  const float scale = SceneScale(game_.world->App().GetSceneDetail(), size);
+  const SceneDetail detail = game_.world->App().GetSceneDetail();
+  const float scale = SceneScale(detail, size) * (detail == SceneDetail::Automatic ? detail_.Share() : 1.0f);
   parts_->scene->Render(*game_.world, size.x, size.y, scale, UiRenderer::SceneDim(*game_.world));
-  parts_->imgui->Render();
+  DrawUiOverScene(size);
   if (captureNext_) {
     captured_ = ReadFramebuffer(size.x, size.y);
     captureNext_ = false;
   }
   if (presentObserver_) presentObserver_(*game_.world);
   parts_->window->Swap();
+}
+
+void DesktopApp::DrawUiOverScene(glm::ivec2 size) {
+  ImGuiLayer& imgui = *parts_->imgui;
+  ImDrawData* built = imgui.Built();
+  if (parts_->uiCache && built)
+    parts_->uiCache->Draw(*built, size, [&imgui] { imgui.Render(); });
+  else
+    imgui.Render();
+}
+
+bool DesktopApp::UiFromPicture() const {
+  return parts_->uiCache && parts_->uiCache->LastFromPicture();
 }
 
 // ---- What the game asks of the platform ------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "desktop/render/frame/detail_governor.h"
 #include "desktop/render/frame/render_stats.h"
 #include "desktop/screenshot.h"
 #include "desktop/ui/screen_layout.h"
@@ -77,6 +78,8 @@ class DesktopApp {
   // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
   RenderStats SceneStats() const;
   RenderStats UiStats() const;
+  // Whether the last picture's UI was put from the UI kept from an earlier frame.
+  bool UiFromPicture() const;
   // Called with the world just before each picture is shown (while it can still be read back),
   // for tests and screenshots.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
@@ -93,10 +96,12 @@ class DesktopApp {
   void PresentLoadingFrame();
   void FollowAppRequests();
   void Present();
+  void DrawUiOverScene(glm::ivec2 size);
 
   GameHandle game_;
   DesktopOptions options_;
   std::unique_ptr<Parts> parts_;
+  DetailGovernor detail_;
   std::uint64_t lastCounter_ = 0;
   bool itemWasActive_ = false;
   bool quit_ = false;

@@ -110,6 +110,10 @@ void ImGuiLayer::Render() {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+ImDrawData* ImGuiLayer::Built() const {
+  return ImGui::GetDrawData();
+}
+
 RenderStats ImGuiLayer::Stats() const {
   RenderStats stats;
   const ImDrawData* data = ImGui::GetDrawData();

@@ -29,6 +29,8 @@ class ImGuiLayer {
   void EndFrame();
   // Draws the last built frame into the current framebuffer.
   void Render();
+  // The last built frame's draw lists, or null before the first.
+  ImDrawData* Built() const;
   // Between frames: lets `fill` put the faces in the emptied font atlas, then builds it and
   // uploads it in place of the old one.
   void ReloadFonts(const std::function<void(ImFontAtlas&)>& fill);

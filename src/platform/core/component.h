@@ -67,7 +67,10 @@ class Component {
   enum HookSet : std::uint8_t {
     kFrameHook = 1,
     kInputHook = 2,
-    kTriggerHooks = 4,
+    kTriggerEnterHook = 4,
+    kTriggerStayHook = 8,
+    kTriggerExitHook = 16,
+    kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook,
     kEveryHook = kFrameHook | kInputHook | kTriggerHooks,
   };
 
@@ -135,12 +138,18 @@ class ComponentOf : public Base {
     if constexpr (!requires {
                     requires std::is_same_v<decltype(&Derived::OnTriggerEnter),
                                             void (Component::*)(Collider&)>;
+                  })
+      hooks |= Component::kTriggerEnterHook;
+    if constexpr (!requires {
                     requires std::is_same_v<decltype(&Derived::OnTriggerStay),
                                             void (Component::*)(Collider&)>;
+                  })
+      hooks |= Component::kTriggerStayHook;
+    if constexpr (!requires {
                     requires std::is_same_v<decltype(&Derived::OnTriggerExit),
                                             void (Component::*)(Collider&)>;
                   })
-      hooks |= Component::kTriggerHooks;
+      hooks |= Component::kTriggerExitHook;
     return hooks;
   }
 };

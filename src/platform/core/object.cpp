@@ -10,10 +10,6 @@
 
 namespace ih {
 
-namespace {
-constexpr std::size_t kHearerBits = 64;
-}  // namespace
-
 std::weak_ptr<const void> LifeOf(const Object* object) {
   return object->life_;
 }
@@ -126,19 +122,23 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *components_.back();
   world_->OnComponentAdded(added);
   const std::size_t index = components_.size() - 1;
-  if (index < kHearerBits && (added.hooks_ & Component::kTriggerHooks))
-    triggerHearers_ |= std::uint64_t(1) << index;
+  if (index < kHearerBits) {
+    const std::uint64_t bit = std::uint64_t(1) << index;
+    if (added.hooks_ & Component::kTriggerEnterHook) enterHearers_ |= bit;
+    if (added.hooks_ & Component::kTriggerStayHook) stayHearers_ |= bit;
+    if (added.hooks_ & Component::kTriggerExitHook) exitHearers_ |= bit;
+  }
   return added;
 }
 
-std::size_t Object::NextTriggerHearer(std::size_t from) const {
+std::size_t Object::NextTriggerHearer(std::size_t from, std::uint8_t hook) const {
   if (from < kHearerBits) {
-    const std::uint64_t ahead = triggerHearers_ & (~std::uint64_t(0) << from);
+    const std::uint64_t ahead = HearersOf(hook) & (~std::uint64_t(0) << from);
     if (ahead) return std::size_t(std::countr_zero(ahead));
     from = kHearerBits;
   }
   for (; from < components_.size(); ++from)
-    if (components_[from]->hooks_ & Component::kTriggerHooks) return from;
+    if (components_[from]->hooks_ & hook) return from;
   return components_.size();
 }
 

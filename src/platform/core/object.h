@@ -130,9 +130,15 @@ class alignas(64) Object {
     return Get<T>() != nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-  // The index of the first component from `from` on that may hear trigger reports; the count
-  // of components when there is none.
-  std::size_t NextTriggerHearer(std::size_t from) const;
+  // The index of the first component from `from` on that may hear the trigger report `hook`
+  // (one of Component's trigger hooks); the count of components when there is none.
+  std::size_t NextTriggerHearer(std::size_t from, std::uint8_t hook) const;
+  // Inline for the common case of a mask that covers every component: physics asks it for both
+  // sides of every pair at every step.
+  bool HearsTrigger(std::uint8_t hook) const {
+    if (components_.size() <= kHearerBits) return HearersOf(hook) != 0;
+    return NextTriggerHearer(0, hook) < components_.size();
+  }
 
  private:
   friend class World;
@@ -145,9 +151,16 @@ class alignas(64) Object {
   std::shared_ptr<const bool> life_ = std::allocate_shared<const bool>(SlotAllocator<bool>(), true);
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  // Bit i: component i hears trigger reports. Physics skips the others without reading them;
-  // past the mask's width it asks each component.
-  std::uint64_t triggerHearers_ = 0;
+  // Bit i: component i hears enter, stay or exit reports. Physics skips the others without
+  // reading them; past the masks' width it asks each component.
+  std::uint64_t enterHearers_ = 0;
+  std::uint64_t stayHearers_ = 0;
+  std::uint64_t exitHearers_ = 0;
+  static constexpr std::size_t kHearerBits = 64;
+  const std::uint64_t& HearersOf(std::uint8_t hook) const {
+    if (hook == Component::kTriggerEnterHook) return enterHearers_;
+    return hook == Component::kTriggerStayHook ? stayHearers_ : exitHearers_;
+  }
   std::uint64_t creationOrder_ = 0;
   // The world matrix as last worked out, and what it was worked out from: this object's own
   // placement, its parent and the parent's matrix (by its stamp, unique in the process). Physics

@@ -43,23 +43,6 @@ WorldShape Collider::ShapeInWorld() const {
   return MakeShape(placement.linear, placement.origin + placement.linear * center);
 }
 
-Collider::ShapeKey Collider::KeyOfShape() const {
-  const Object& object = GetObject();
-  ShapeKey key{};
-  if (object.Parent()) {
-    const glm::mat4 world = object.WorldMatrix();
-    std::memcpy(key.placement, &world, sizeof(world));
-  } else {
-    const Transform& t = object.transform;
-    std::memcpy(key.placement, &t.position, sizeof(t.position));
-    std::memcpy(key.placement + 3, &t.rotation, sizeof(t.rotation));
-    std::memcpy(key.placement + 7, &t.scale, sizeof(t.scale));
-  }
-  key.center = center;
-  key.dimensions = Dimensions();
-  return key;
-}
-
 // Physics learns here, through the engine's own hooks, that the collider started or stopped
 // taking part, so that an overlap broken by hiding or disabling ends silently.
 void Collider::OnEnable() {

@@ -7,7 +7,10 @@
 // axis-aligned box that encloses it once rotated, and spheres and capsules keep their round
 // shape, growing with the largest scale that applies to them. Capsules always stand upright.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +19,32 @@
 #include "platform/physics/shapes.h"
 
 namespace ih {
+
+// Bit for bit, eight bytes at a time, for keys read straight from where they are kept. `size`
+// is a multiple of four.
+inline bool SameBits(const void* a, const void* b, std::size_t size) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  std::uint64_t differ = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    std::uint64_t u, v;
+    std::memcpy(&u, x + at, 8);
+    std::memcpy(&v, y + at, 8);
+    differ |= u ^ v;
+  }
+  for (; at + 4 <= size; at += 4) {
+    std::uint32_t u, v;
+    std::memcpy(&u, x + at, 4);
+    std::memcpy(&v, y + at, 4);
+    differ |= u ^ v;
+  }
+  return differ == 0;
+}
+
+inline bool SameFloat(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 class Collider : public Component {
  public:
@@ -46,7 +75,40 @@ class Collider : public Component {
     glm::vec3 dimensions;
   };
   static_assert(sizeof(ShapeKey) == 22 * sizeof(float), "the key is compared byte for byte");
-  ShapeKey KeyOfShape() const;
+  // Inline, and written in place: physics asks it of every collider at every step.
+  void KeyOfShape(ShapeKey& key) const {
+    const Object& object = GetObject();
+    if (object.Parent()) {
+      const glm::mat4 world = object.WorldMatrix();
+      std::memcpy(key.placement, &world, sizeof(world));
+    } else {
+      const Transform& t = object.transform;
+      std::memcpy(key.placement, &t.position, sizeof(t.position));
+      std::memcpy(key.placement + 3, &t.rotation, sizeof(t.rotation));
+      std::memcpy(key.placement + 7, &t.scale, sizeof(t.scale));
+      std::memset(key.placement + 10, 0, 6 * sizeof(float));
+    }
+    key.center = center;
+    key.dimensions = Dimensions();
+  }
+  // Whether `key` is still the key of the shape. It reads the key's sources where they are,
+  // rather than building the key anew to compare it.
+  bool KeyHolds(const ShapeKey& key) const {
+    const Object& object = GetObject();
+    if (object.Parent()) {
+      const glm::mat4 world = object.WorldMatrix();
+      if (!SameBits(&world, key.placement, sizeof(world))) return false;
+    } else {
+      static constexpr float kUnused[6] = {};
+      static_assert(sizeof(Transform) == 10 * sizeof(float), "position, rotation and scale in a row");
+      if (!SameBits(&object.transform, key.placement, sizeof(Transform)) ||
+          !SameBits(kUnused, key.placement + 10, sizeof(kUnused)))
+        return false;
+    }
+    const glm::vec3 dimensions = Dimensions();
+    return SameBits(&center, &key.center, sizeof(center)) && SameFloat(dimensions.x, key.dimensions.x) &&
+           SameFloat(dimensions.y, key.dimensions.y) && SameFloat(dimensions.z, key.dimensions.z);
+  }
 
  protected:
   // `linear` carries the object's world rotation and scale; `worldCenter` is `center` placed.

@@ -111,7 +111,8 @@ void PhysicsWorld::RefreshShapesBelow(const Object& object, bool& refile) {
     if (!collider || collider->shapeIndex_ < 0) continue;
     IndexedShape& entry = shapes_[std::size_t(collider->shapeIndex_)];
     entry.shape = collider->ShapeInWorld();
-    entry.key = KeyBitsOf(*collider);
+    collider->KeyOfShape(entry.key);
+    MarkReshaped(std::uint32_t(collider->shapeIndex_));
     if (!grid_.Move(std::uint32_t(collider->shapeIndex_), entry.shape.Bounds())) refile = true;
   }
   for (const Object* child : object.Children()) RefreshShapesBelow(*child, refile);

@@ -25,26 +25,6 @@ bool SameShape(const WorldShape& a, const WorldShape& b) {
   return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
 }
 
-}  // namespace
-
-ShapeKeyBits KeyBitsOf(const Collider& collider) {
-  static_assert(sizeof(ShapeKeyBits) == sizeof(Collider::ShapeKey));
-  const Collider::ShapeKey key = collider.KeyOfShape();
-  ShapeKeyBits bits;
-  std::memcpy(bits.words, &key, sizeof(key));
-  return bits;
-}
-
-namespace {
-
-// Word by word rather than through memcmp: the key is short, and this runs for every collider
-// at every step.
-bool SameKey(const ShapeKeyBits& a, const ShapeKeyBits& b) {
-  std::uint32_t differ = 0;
-  for (std::size_t i = 0; i < std::size(a.words); ++i) differ |= a.words[i] ^ b.words[i];
-  return differ == 0;
-}
-
 bool IsWithin(const Object* object, const Object* root) {
   for (; object; object = object->Parent())
     if (object == root) return true;
@@ -132,11 +112,15 @@ void PhysicsWorld::RebuildIndex() {
     if (!collider->TakesPart()) continue;
     collider->shapeIndex_ = std::int32_t(shapes_.size());
     const WorldShape shape = collider->ShapeInWorld();
-    shapes_.push_back({collider, &collider->GetObject(), shape, slot, KeyBitsOf(*collider)});
+    shapes_.push_back({collider, &collider->GetObject(), shape, slot, {}});
+    collider->KeyOfShape(shapes_.back().key);
     bounds.push_back(shape.Bounds());
     triggers.push_back(collider->isTrigger ? 1 : 0);
   }
   grid_.Build();
+  reshaped_.assign(shapes_.size(), 0);
+  reshapedItems_.clear();
+  meetingValid_ = false;
   indexStale_ = false;
   indexFrame_ = world_->GetTime().FrameCount();
 }
@@ -161,12 +145,12 @@ bool PhysicsWorld::RefreshIndex() {
     IndexedShape& entry = shapes_[next];
     if (entry.collider != collider || entry.slot != slot || triggers[next] != (collider->isTrigger ? 1 : 0))
       return false;
-    const ShapeKeyBits key = KeyBitsOf(*collider);
-    if (!SameKey(key, entry.key)) {
-      entry.key = key;
+    if (!collider->KeyHolds(entry.key)) {
+      collider->KeyOfShape(entry.key);
       const WorldShape shape = collider->ShapeInWorld();
       if (!SameShape(shape, entry.shape)) {
         entry.shape = shape;
+        MarkReshaped(next);
         if (!grid_.Move(next, shape.Bounds())) refile = true;
       }
     }
@@ -175,6 +159,12 @@ bool PhysicsWorld::RefreshIndex() {
   if (next != shapes_.size()) return false;
   if (refile) grid_.Refile();
   return true;
+}
+
+void PhysicsWorld::MarkReshaped(std::uint32_t index) {
+  if (reshaped_[index]) return;
+  reshaped_[index] = 1;
+  reshapedItems_.push_back(index);
 }
 
 void PhysicsWorld::EnsureIndex() {

@@ -5,6 +5,10 @@
 // date from the transforms at every step), bodies (physics_bodies.cpp), trigger reports
 // (physics_reports.cpp) and queries for code that moves things itself, such as the player.
 //
+// Most things stand still, so the index keeps what it worked out: a collider's shape while the
+// key it was worked out from reads the same, and the pairs of shapes that meet while neither
+// shape changed. Anything that starts or stops a collider taking part builds it all again.
+//
 // Trigger reports. After the bodies have moved, every pair of taking-part colliders on two
 // different objects that overlap, at least one of them a trigger, is reported to the components
 // of both objects: enter on the first step of the overlap, stay on every step of it (the first
@@ -19,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/shapes.h"
 #include "platform/physics/trigger_pairs.h"
 #include "platform/physics/uniform_grid.h"
@@ -28,7 +33,6 @@ namespace ih {
 class World;
 class Object;
 class Component;
-class Collider;
 class Rigidbody;
 
 // A solid collider that a query shape runs into, and how to get the shape out of it.
@@ -36,13 +40,6 @@ struct SolidContact {
   Collider* collider = nullptr;  // valid for the rest of this frame only
   Penetration penetration;
 };
-
-// A collider's shape key as plain words, kept beside its shape in the index.
-struct ShapeKeyBits {
-  std::uint32_t words[22];
-};
-
-ShapeKeyBits KeyBitsOf(const Collider& collider);
 
 class PhysicsWorld {
  public:
@@ -77,9 +74,10 @@ class PhysicsWorld {
     const Object* object;
     WorldShape shape;
     std::uint32_t slot;
-    ShapeKeyBits key;  // what `shape` was worked out from
+    Collider::ShapeKey key;  // what `shape` was worked out from
   };
   enum class Report { Enter, Stay, Exit };
+  static std::uint8_t HookOf(Report report);
   static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
   // Registry and index.
@@ -93,7 +91,12 @@ class PhysicsWorld {
   bool MoveBodies(float seconds);
   void MoveBody(Rigidbody& body, float seconds, float othersMoved, bool& refile);
   void RefreshShapesBelow(const Object& object, bool& refile);
+  void MarkReshaped(std::uint32_t index);
   // Trigger reports.
+  struct ShapePair;
+  bool ShapesMeet(std::uint32_t i, std::uint32_t j) const;
+  ShapePair PairOf(std::uint32_t i, std::uint32_t j) const;
+  void FindMeetingShapes();
   void CollectTriggerPairs();
   void DeliverTriggerReports();
   bool PairLive(const TriggerPair& pair, Collider*& first, Collider*& second) const;
@@ -111,6 +114,19 @@ class PhysicsWorld {
 
   std::vector<IndexedShape> shapes_;
   UniformGrid grid_;  // files shapes_[i].shape's bounds as item i
+  // Entries whose shape was set anew since the last trigger pairs were found.
+  std::vector<unsigned char> reshaped_;
+  std::vector<std::uint32_t> reshapedItems_;
+  // The entries that made trigger pairs at the last step (as ShapesMeet), in the order of their
+  // colliders' registration, first the earlier registered; not valid after a rebuild.
+  struct ShapePair {
+    std::uint64_t firstId, secondId;
+    std::uint32_t first, second;  // entries in shapes_
+  };
+  std::vector<ShapePair> meeting_;
+  std::vector<ShapePair> found_;
+  std::vector<ShapePair> merged_;
+  bool meetingValid_ = false;
   bool indexStale_ = true;
   long long indexFrame_ = -1;
 

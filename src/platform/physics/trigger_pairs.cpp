@@ -4,13 +4,6 @@
 
 namespace ih {
 
-void SortPairs(std::vector<TriggerPair>& pairs) {
-  // A lambda rather than the function's address, so that the comparison is inlined; pairs are
-  // unique, so the order is the same either way.
-  std::sort(pairs.begin(), pairs.end(),
-            [](const TriggerPair& a, const TriggerPair& b) { return ComesBefore(a, b); });
-}
-
 void DiffPairs(const std::vector<TriggerPair>& previous, const std::vector<TriggerPair>& current,
                std::vector<unsigned char>& isNew, std::vector<TriggerPair>& ended) {
   isNew.assign(current.size(), 1);

@@ -31,7 +31,6 @@ struct TriggerPair {
 inline bool ComesBefore(const TriggerPair& a, const TriggerPair& b) {
   return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
 }
-void SortPairs(std::vector<TriggerPair>& pairs);
 
 // Compares two steps' sorted pairs. A current pair is new unless the previous step had it with the
 // same generations; `ended` gets every previous pair that does not carry on into the current step.

@@ -27,6 +27,7 @@ class UniformGrid {
   // Fill the boxes and their marks (item i is Boxes()[i]), then file them all with Build().
   std::vector<Aabb>& Boxes() { return boxes_; }
   std::vector<unsigned char>& Marks() { return marked_; }
+  const std::vector<unsigned char>& Marks() const { return marked_; }
   void Build();
   void Build(const std::vector<Aabb>& boxes, const std::vector<unsigned char>& marked);
   // Gives an item its new box. Returns false when the box has left its cells: until the next

@@ -365,5 +365,90 @@ TEST(TriggerReports, ASensorTurnedSolidBetweenStepsEndsItsOverlapAndATurnedTrigg
   EXPECT_EQ(scene.Step(), kEnterAndStay);
 }
 
+// Components that hear one kind of report each: the others pass them over.
+template <class Self>
+class OneReportProbe : public ComponentOf<Self> {
+ public:
+  Journal* journal = nullptr;
+
+ protected:
+  void Note(const char* report, Collider& other) {
+    if (journal) journal->push_back(this->GetObject().name + "." + report + "." + other.GetObject().name);
+  }
+};
+
+class EnterOnly : public OneReportProbe<EnterOnly> {
+ public:
+  static constexpr const char* kTypeName = "EnterOnly";
+
+ protected:
+  void OnTriggerEnter(Collider& other) override { Note("enterOnly", other); }
+};
+
+class StayOnly : public OneReportProbe<StayOnly> {
+ public:
+  static constexpr const char* kTypeName = "StayOnly";
+
+ protected:
+  void OnTriggerStay(Collider& other) override { Note("stayOnly", other); }
+};
+
+class ExitOnly : public OneReportProbe<ExitOnly> {
+ public:
+  static constexpr const char* kTypeName = "ExitOnly";
+
+ protected:
+  void OnTriggerExit(Collider& other) override { Note("exitOnly", other); }
+};
+
+template <class T>
+void AddListener(Object& object, Journal& journal) {
+  object.Add<T>().journal = &journal;
+}
+
+TEST(TriggerReports, EachComponentHearsOnlyTheReportsItTakesInComponentOrder) {
+  World world;
+  Journal journal;
+  Object* box = nullptr;
+  world.Build([&](World& w) {
+    Object& sensor = MakeSphere(w, "Sensor", {0.0f, 0.0f, 0.0f}, 1.0f, true);
+    AddListener<StayOnly>(sensor, journal);
+    sensor.Add<TriggerProbe>(journal);
+    AddListener<EnterOnly>(sensor, journal);
+    box = &MakeBox(w, "Box", {5.0f, 0.0f, 0.0f}, glm::vec3(1.0f), false);
+    AddListener<ExitOnly>(*box, journal);
+  });
+  StepJournal(world, journal);
+  box->transform.position = {0.5f, 0.0f, 0.0f};
+  EXPECT_EQ(StepJournal(world, journal),
+            (Journal{"Sensor.enter.Box", "Sensor.enterOnly.Box", "Sensor.stayOnly.Box", "Sensor.stay.Box"}));
+  EXPECT_EQ(StepJournal(world, journal), (Journal{"Sensor.stayOnly.Box", "Sensor.stay.Box"}));
+  box->transform.position = {5.0f, 0.0f, 0.0f};
+  EXPECT_EQ(StepJournal(world, journal), (Journal{"Sensor.exit.Box", "Box.exitOnly.Sensor"}));
+}
+
+// The first side to hear a stay hides the other object: the other side, which hears no stays,
+// has nothing to miss, and the overlap ends silently for both.
+TEST(TriggerReports, AStayThatBreaksThePairEndsItSilentlyForASideThatHearsNoStays) {
+  World world;
+  Journal journal;
+  Object* box = nullptr;
+  world.Build([&](World& w) {
+    Object& sensor = MakeSphere(w, "Sensor", {0.0f, 0.0f, 0.0f}, 1.0f, true);
+    sensor.Add<TriggerProbe>(journal).onStay = [](TriggerProbe&, Collider& other) {
+      other.GetObject().SetActive(false);
+    };
+    box = &MakeBox(w, "Box", {0.5f, 0.0f, 0.0f}, glm::vec3(1.0f), false);
+    AddListener<EnterOnly>(*box, journal);
+    AddListener<ExitOnly>(*box, journal);
+  });
+  EXPECT_EQ(StepJournal(world, journal),
+            (Journal{"Sensor.enter.Box", "Box.enterOnly.Sensor", "Sensor.stay.Box"}));
+  EXPECT_TRUE(StepJournal(world, journal).empty());
+  box->SetActive(true);
+  EXPECT_EQ(StepJournal(world, journal),
+            (Journal{"Sensor.enter.Box", "Box.enterOnly.Sensor", "Sensor.stay.Box"}));
+}
+
 }  // namespace
 }  // namespace ih::test
