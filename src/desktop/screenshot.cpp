@@ -12,7 +12,7 @@ namespace ih::desktop {
 namespace {
 
 // Rows read back at a time: a strip is what is held, never the whole frame.
-constexpr int kStripRows = 64;
+constexpr int kStripRows = 16;
 
 }  // namespace
 

@@ -115,10 +115,16 @@ std::vector<std::uint8_t> PictureFor(const PictureCase& c) {
 
 TEST(PngEncoder, DecodesToThePixelsGiven) {
   const PictureCase cases[] = {
-      {"one pixel", 1, 1, false},          {"one flat pixel", 1, 1, true},
-      {"one row", 333, 1, false},          {"one column", 1, 300, false},
-      {"odd size", 97, 61, false},         {"odd size, flat", 257, 129, true},
-      {"a prime's width", 1021, 7, false}, {"a phone's strip, flat", 2400, 40, true},
+      {"one pixel", 1, 1, false},
+      {"one flat pixel", 1, 1, true},
+      {"one row", 333, 1, false},
+      {"one column", 1, 300, false},
+      {"odd size", 97, 61, false},
+      {"odd size, flat", 257, 129, true},
+      {"a prime's width", 1021, 7, false},
+      {"a phone's strip, flat", 2400, 40, true},
+      // Noise compresses to more than one piece of the encoder's output.
+      {"noise past a piece", 211, 150, false},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kChannels = 3;
 constexpr int kFilters = 5;  // none, sub, up, average, Paeth
+constexpr std::size_t kPieceBytes = 64 * 1024;
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
   std::array<std::uint32_t, 256> table{};
@@ -78,7 +79,7 @@ PngEncoder::PngEncoder(int width, int height)
   file_.append({char(8), char(2), char(0), char(0), char(0)});
   CloseChunk(file_, header);
   dataStart_ = OpenChunk(file_, "IDAT");
-  deflate_ = std::make_unique<DeflateWriter>(file_);
+  deflate_ = std::make_unique<DeflateWriter>(pending_);
 }
 
 PngEncoder::~PngEncoder() = default;
@@ -88,6 +89,12 @@ void PngEncoder::AddRow(const std::uint8_t* rgb) {
   ++rows_;
   FilterRow(rgb);
   std::memcpy(above_.data(), rgb, above_.size());
+  if (pending_.size() >= kPieceBytes) KeepPending();
+}
+
+void PngEncoder::KeepPending() {
+  pieces_.push_back(std::move(pending_));
+  pending_ = std::string();
 }
 
 void PngEncoder::FilterRow(const std::uint8_t* rgb) {
@@ -122,6 +129,17 @@ std::string PngEncoder::Finish() {
   std::vector<std::uint8_t> black(above_.size(), 0);
   while (rows_ < height_) AddRow(black.data());
   deflate_->Finish();
+  KeepPending();
+  // The compressed data is kept in pieces while it grows, so that a growing buffer never holds
+  // its old and new copies at once; it is put together once, each piece let go as it goes in.
+  std::size_t size = file_.size() + 4 + 12;  // the data's check, then the closing chunk
+  for (const std::string& piece : pieces_) size += piece.size();
+  file_.reserve(size);
+  for (std::string& piece : pieces_) {
+    file_.append(piece);
+    std::string().swap(piece);
+  }
+  pieces_.clear();
   CloseChunk(file_, dataStart_);
   CloseChunk(file_, OpenChunk(file_, "IEND"));
   return std::move(file_);

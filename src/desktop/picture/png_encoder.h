@@ -26,11 +26,14 @@ class PngEncoder {
 
  private:
   void FilterRow(const std::uint8_t* rgb);
+  void KeepPending();
 
   int width_;
   int height_;
   int rows_ = 0;
-  std::string file_;
+  std::string file_;     // up to the image data's chunk, then the whole file
+  std::string pending_;  // compressed data not yet kept as a piece
+  std::vector<std::string> pieces_;
   std::size_t dataStart_ = 0;  // where the image data's chunk begins in `file_`
   std::unique_ptr<DeflateWriter> deflate_;
   std::vector<std::uint8_t> above_;     // the last row added, zeros before the first
