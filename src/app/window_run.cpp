@@ -11,6 +11,8 @@
 #include "desktop/device_locales.h"
 #include "desktop/error_box.h"
 #include "desktop/gl_window.h"
+#include "desktop/screenshot.h"
+#include "platform/core/replace_file.h"
 #include "platform/settings/default_data_directory.h"
 #include "platform/settings/memory_settings_store.h"
 #ifdef __EMSCRIPTEN__
@@ -73,15 +75,32 @@ desktop::GameHandle HandleOf(GameSession& session) {
 
 // ---- Screenshots -----------------------------------------------------------------------------
 
-int WriteScreenshot(const desktop::DesktopApp& app, const std::filesystem::path& file, std::ostream& out,
+// The next picture shown, as a PNG file's bytes, read from the frame just before it is shown.
+struct FramePng {
+  bool wanted = false;
+  glm::ivec2 size{0};
+  std::string bytes;
+};
+
+void KeepNextFramePng(desktop::DesktopApp& app, FramePng& frame) {
+  frame.wanted = true;
+  app.SetPresentObserver([&app, &frame](World&) {
+    if (!frame.wanted) return;
+    frame.wanted = false;
+    frame.size = app.DrawableSize();
+    frame.bytes = desktop::ReadFramebufferPng(frame.size.x, frame.size.y);
+  });
+}
+
+int WriteScreenshot(const FramePng& frame, const std::filesystem::path& file, std::ostream& out,
                     std::ostream& err) {
-  std::string error;
-  const desktop::ScreenPicture& image = app.Captured();
-  if (!desktop::WritePng(image, file, error)) {
+  std::string error = "nothing was drawn to write to " + file.string();
+  // The file is written, checked and put in place in one step.
+  if (frame.bytes.empty() || !ReplaceFile(file, frame.bytes, error)) {
     err << "ironhall: " << error << std::endl;
     return kExitUnreadable;
   }
-  out << "screenshot written: " << file.string() << " (" << image.width << "x" << image.height << ")"
+  out << "screenshot written: " << file.string() << " (" << frame.size.x << "x" << frame.size.y << ")"
       << std::endl;
   return kExitPassed;
 }
@@ -89,17 +108,18 @@ int WriteScreenshot(const desktop::DesktopApp& app, const std::filesystem::path&
 int ScreenshotAfterFrames(desktop::DesktopApp& app, const CommandLine& line, std::ostream& out,
                           std::ostream& err) {
   const int frames = line.frames.value_or(1);
+  FramePng frame;
   bool open = true;
-  for (int frame = 1; frame <= frames && open; ++frame) {
-    if (frame == frames) app.CaptureNextFrame();
+  for (int step = 1; step <= frames && open; ++step) {
+    if (step == frames) KeepNextFramePng(app, frame);
     open = app.RunFrame();
   }
-  if (!open && app.Captured().pixels.empty()) {
+  if (!open && frame.bytes.empty()) {
     // The game quit before the last frame; the picture shows where it stopped.
-    app.CaptureNextFrame();
+    KeepNextFramePng(app, frame);
     app.Redraw();
   }
-  return WriteScreenshot(app, line.screenshot, out, err);
+  return WriteScreenshot(frame, line.screenshot, out, err);
 }
 
 int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const Script& script,
@@ -109,9 +129,10 @@ int ScreenshotAfterScript(desktop::DesktopApp& app, GameSession& session, const 
   if (line.checkInvariants) runner.SetFrameCheck([&invariants] { return invariants.AfterFrame(); });
   const int result = ReportRun(line.script, runner.Run(script), out, err);
   // The picture shows where the script stopped, passed or not: that is what one wants to see.
-  app.CaptureNextFrame();
+  FramePng frame;
+  KeepNextFramePng(app, frame);
   app.Redraw();
-  const int written = WriteScreenshot(app, line.screenshot, out, err);
+  const int written = WriteScreenshot(frame, line.screenshot, out, err);
   return result != kExitPassed ? result : written;
 }
 

@@ -90,6 +90,10 @@ glm::ivec2 DesktopApp::WindowSize() const {
   return parts_->window->Size();
 }
 
+glm::ivec2 DesktopApp::DrawableSize() const {
+  return parts_->window->DrawableSize();
+}
+
 UiGeometry DesktopApp::UiGeometryNow() const {
   return parts_->ui.Geometry(*game_.world, *game_.ads, WindowSize());
 }

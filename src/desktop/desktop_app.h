@@ -64,11 +64,15 @@ class DesktopApp {
   // Draws what the game holds now, without stepping it (after a script has played).
   void Redraw();
 
-  // The next frame drawn is kept, read back before it is shown.
+  // The next frame drawn is kept whole in memory, read back before it is shown, for checks that
+  // compare its pixels. A screenshot encodes the frame as it reads it instead (ReadFramebufferPng
+  // from the present observer), holding no picture of the window's size.
   void CaptureNextFrame() { captureNext_ = true; }
   const ScreenPicture& Captured() const { return captured_; }
 
   glm::ivec2 WindowSize() const;
+  // The frame's size in pixels, which is the window's times the screen's density.
+  glm::ivec2 DrawableSize() const;
   // Where the game's UI lies in the window now (beside the banner, at the player's UI scale).
   UiGeometry UiGeometryNow() const;
   // What the last picture shown asked of the GPU: the scene's draws, and the UI's over it.
@@ -76,7 +80,8 @@ class DesktopApp {
   RenderStats UiStats() const;
   // Whether the last picture's UI was put from the UI kept from an earlier frame.
   bool UiFromPicture() const;
-  // Called with the world just before each picture is shown, for tests.
+  // Called with the world just before each picture is shown (while it can still be read back),
+  // for tests and screenshots.
   void SetPresentObserver(std::function<void(World&)> observer) { presentObserver_ = std::move(observer); }
 
  private:

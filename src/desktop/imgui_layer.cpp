@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -25,6 +26,22 @@ void PlaceTextInput(int x, int y) {
   SDL_SetTextInputRect(&rect);
 }
 
+// The backend makes its font texture from the atlas as four bytes a texel, megabytes on the CPU
+// for a moment and on the GPU for good. It is handed a one-texel stand-in instead; the fonts'
+// coverage goes into that same texture, which the backend still owns, once they are loaded.
+unsigned CreateDeviceObjects() {
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas standIn;
+  standIn.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+  *standIn.TexPixelsRGBA32 = 0xFFFFFFFFu;
+  standIn.TexWidth = standIn.TexHeight = 1;
+  ImFontAtlas* fonts = io.Fonts;
+  io.Fonts = &standIn;
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  io.Fonts = fonts;
+  return unsigned(reinterpret_cast<std::intptr_t>(standIn.TexID));
+}
+
 }  // namespace
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) {
@@ -40,6 +57,7 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_GLContext context) {
 #else
   ImGui_ImplOpenGL3_Init("#version 330 core");
 #endif
+  fontTexture_ = CreateDeviceObjects();
   // The on-screen keyboard opens only while a field has the keyboard.
   SDL_StopTextInput();
 }
@@ -68,8 +86,9 @@ void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
-  // Once the font atlas is on the GPU its pixels are not needed in memory: they are megabytes.
-  ShrinkFontTexture(*io.Fonts);
+  // The fonts are loaded after the layer is made, so they go up at the first frame.
+  if (!fontsUploaded_) UploadFontCoverage(*io.Fonts, fontTexture_);
+  fontsUploaded_ = true;
   io.DeltaTime = std::max(seconds, kShortestFrame);
   io.MousePos = pointer.present ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
   io.MouseDown[0] = pointer.down;
@@ -78,10 +97,9 @@ void ImGuiLayer::BeginFrame(const UiPointer& pointer, float seconds) {
 }
 
 void ImGuiLayer::ReloadFonts(const std::function<void(ImFontAtlas&)>& fill) {
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
   fill(*ImGui::GetIO().Fonts);
-  ImGui_ImplOpenGL3_CreateFontsTexture();
-  ShrinkFontTexture(*ImGui::GetIO().Fonts);
+  UploadFontCoverage(*ImGui::GetIO().Fonts, fontTexture_);
+  fontsUploaded_ = true;
 }
 
 void ImGuiLayer::EndFrame() {

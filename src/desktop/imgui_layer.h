@@ -42,6 +42,10 @@ class ImGuiLayer {
   void FollowTextInput();
   // Whether a widget is being pressed or edited now.
   bool ItemActive() const;
+
+ private:
+  unsigned fontTexture_ = 0;  // the backend's, holding the fonts' coverage
+  bool fontsUploaded_ = false;
 };
 
 }  // namespace ih::desktop

@@ -4,61 +4,53 @@
 #include <cstdint>
 #include <vector>
 
+#include "desktop/picture/png_encoder.h"
 #include "desktop/render/gl/gl_api.h"
-#include "platform/core/replace_file.h"
-
-#include <stb_image_write.h>
 
 namespace ih::desktop {
 
 namespace {
 
-// Rows read back at a time: the picture is read a strip at a time, so no second window-sized
-// copy is held beside it.
-constexpr int kStripRows = 64;
+// Rows read back at a time: a strip is what is held, never the whole frame.
+constexpr int kStripRows = 16;
 
 }  // namespace
+
+void ReadFramebufferRows(int width, int height, const std::function<void(const std::uint8_t* row)>& take) {
+  if (width <= 0 || height <= 0) return;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const std::size_t wide = std::size_t(width);
+  // Read as RGBA, the one form every GL ES reads back.
+  std::vector<std::uint8_t> strip(wide * 4 * std::size_t(kStripRows));
+  std::vector<std::uint8_t> row(wide * 3);
+  // GL's rows start at the bottom, pictures at the top: strips are read from the top down.
+  for (int top = height; top > 0; top -= kStripRows) {
+    const int rows = std::min(kStripRows, top);
+    glReadPixels(0, top - rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    for (int r = rows - 1; r >= 0; --r) {
+      const std::uint8_t* from = strip.data() + std::size_t(r) * wide * 4;
+      for (std::size_t x = 0; x < wide; ++x, from += 4) std::copy(from, from + 3, row.data() + x * 3);
+      take(row.data());
+    }
+  }
+}
 
 ScreenPicture ReadFramebuffer(int width, int height) {
   ScreenPicture image;
   image.width = std::max(0, width);
   image.height = std::max(0, height);
-  const std::size_t row = std::size_t(image.width) * 3;
-  image.pixels.assign(row * std::size_t(image.height), 0);
-  if (image.pixels.empty()) return image;
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  // Read as RGBA, the one form every GL ES reads back.
-  std::vector<std::uint8_t> strip(std::size_t(image.width) * 4 * std::size_t(kStripRows));
-  for (int bottom = 0; bottom < image.height; bottom += kStripRows) {
-    const int rows = std::min(kStripRows, image.height - bottom);
-    glReadPixels(0, bottom, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    // GL's rows start at the bottom; pictures start at the top.
-    for (int r = 0; r < rows; ++r) {
-      const std::uint8_t* from = strip.data() + std::size_t(r) * std::size_t(image.width) * 4;
-      std::uint8_t* to = image.pixels.data() + row * std::size_t(image.height - 1 - bottom - r);
-      for (int x = 0; x < image.width; ++x, from += 4, to += 3) std::copy(from, from + 3, to);
-    }
-  }
+  image.pixels.reserve(std::size_t(image.width) * std::size_t(image.height) * 3);
+  ReadFramebufferRows(width, height, [&image](const std::uint8_t* row) {
+    image.pixels.insert(image.pixels.end(), row, row + std::size_t(image.width) * 3);
+  });
   return image;
 }
 
-bool WritePng(const ScreenPicture& image, const std::filesystem::path& file, std::string& error) {
-  if (image.pixels.empty()) {
-    error = "nothing was drawn to write to " + file.string();
-    return false;
-  }
-  // Encoded in memory first, so that the file is written, checked and put in place in one step.
-  std::string png;
-  const auto append = [](void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                               static_cast<std::size_t>(size));
-  };
-  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 3, image.pixels.data(),
-                              image.width * 3)) {
-    error = "cannot write " + file.string() + ": the picture could not be encoded";
-    return false;
-  }
-  return ReplaceFile(file, png, error);
+std::string ReadFramebufferPng(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  PngEncoder png(width, height);
+  ReadFramebufferRows(width, height, [&png](const std::uint8_t* row) { png.AddRow(row); });
+  return png.Finish();
 }
 
 }  // namespace ih::desktop

@@ -1,8 +1,8 @@
 #pragma once
-// Frames read back from the GPU, and written as PNG files.
+// Frames read back from the GPU: as PNG files' bytes, or as pixels for a check that compares them.
 
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,15 @@ struct ScreenPicture {
   }
 };
 
-// Reads the current framebuffer (the back buffer, before it is swapped). Needs a current GL
-// context.
+// Reads the current framebuffer (the back buffer, before it is swapped) a strip at a time from
+// the top, handing on each row, three bytes a pixel. Needs a current GL context.
+void ReadFramebufferRows(int width, int height, const std::function<void(const std::uint8_t* row)>& take);
+
+// The whole framebuffer in memory.
 ScreenPicture ReadFramebuffer(int width, int height);
 
-// Writes the picture as a PNG; on failure `error` names the file.
-bool WritePng(const ScreenPicture& image, const std::filesystem::path& file, std::string& error);
+// The framebuffer as a PNG file's bytes, encoded as it is read, so that no picture of the
+// window's size is held; empty for an empty size.
+std::string ReadFramebufferPng(int width, int height);
 
 }  // namespace ih::desktop

@@ -7,16 +7,14 @@
 
 namespace ih::desktop {
 
-void ShrinkFontTexture(ImFontAtlas& atlas) {
-  if (!atlas.TexPixelsAlpha8 && !atlas.TexPixelsRGBA32) return;
+void UploadFontCoverage(ImFontAtlas& atlas, unsigned texture) {
   unsigned char* coverage = nullptr;
   int width = 0, height = 0;
   atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
-  const auto texture = GLuint(reinterpret_cast<std::intptr_t>(atlas.TexID));
   if (coverage && texture && width > 0 && height > 0) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 #ifdef __EMSCRIPTEN__
     std::vector<std::uint8_t> pairs(std::size_t(width) * std::size_t(height) * 2, 255);
@@ -30,7 +28,10 @@ void ShrinkFontTexture(ImFontAtlas& atlas) {
 #endif
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
   }
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(std::intptr_t(texture)));
   atlas.ClearTexData();
+  // The font files' bytes, a copy for every size, are read again at a reload.
+  atlas.ClearInputData();
 }
 
 }  // namespace ih::desktop

@@ -1,14 +1,17 @@
 #pragma once
-// The UI's font atlas is coverage only, yet the UI's drawing code uploads it as four bytes a
-// texel: megabytes. This puts the atlas's texture back with one channel (two in a browser,
-// whose GL cannot swizzle), sampled as white with the coverage as alpha, which is what the
-// UI's shader multiplies its colours by, and frees the atlas's pixels in memory.
+// The UI's font atlas is coverage only, yet the UI's drawing code would make its texture four
+// bytes a texel, on the CPU and again on the GPU: megabytes. The atlas goes up instead with one
+// channel (two in a browser, whose GL cannot swizzle), sampled as white with the coverage as
+// alpha, which is what the UI's shader multiplies its colours by, and its pixels in memory are
+// freed once it is up.
 
 #include <imgui.h>
 
 namespace ih::desktop {
 
-// Call after the atlas's texture is made; does nothing once the atlas's pixels are freed.
-void ShrinkFontTexture(ImFontAtlas& atlas);
+// Builds the atlas if it is not built, puts its coverage into the GL texture `texture` and
+// frees the atlas's pixels and the font files it was built from: a later change of fonts clears
+// the atlas and adds them again. The atlas draws with `texture` from then on.
+void UploadFontCoverage(ImFontAtlas& atlas, unsigned texture);
 
 }  // namespace ih::desktop

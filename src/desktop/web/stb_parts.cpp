@@ -1,6 +1,4 @@
-// The desktop links the system's stb library for writing PNGs and reading fonts; the browser
-// build compiles those parts itself from the same headers.
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+// The desktop links the system's stb library for reading fonts; the browser build compiles that
+// part itself from the same header.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>

@@ -9,26 +9,24 @@
 
 namespace ih::desktop {
 
-struct FontLetters::Face {
-  std::vector<unsigned char> bytes;
-  stbtt_fontinfo info{};
-  bool ready = false;
-};
+namespace {
 
-FontLetters::FontLetters(const std::string& path) : face_(std::make_unique<Face>()) {
+constexpr char32_t kPlaneSize = 0x10000;
+
+}  // namespace
+
+FontLetters::FontLetters(const std::string& path) {
   // A damaged file would send the reader of its tables past their end.
   if (!FontFileProblem(path).empty()) return;
   std::ifstream in(path, std::ios::binary);
-  face_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (face_->bytes.empty()) return;
-  const int offset = stbtt_GetFontOffsetForIndex(face_->bytes.data(), 0);
-  face_->ready = offset >= 0 && stbtt_InitFont(&face_->info, face_->bytes.data(), offset) != 0;
-}
-
-FontLetters::~FontLetters() = default;
-
-bool FontLetters::Has(char32_t c) const {
-  return face_->ready && stbtt_FindGlyphIndex(&face_->info, static_cast<int>(c)) != 0;
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (bytes.empty()) return;
+  stbtt_fontinfo info{};
+  const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+  if (offset < 0 || stbtt_InitFont(&info, bytes.data(), offset) == 0) return;
+  letters_.resize(kPlaneSize);
+  for (char32_t c = 0; c < kPlaneSize; ++c) letters_[c] = stbtt_FindGlyphIndex(&info, int(c)) != 0;
 }
 
 bool WrittenLeftToRight(char32_t c) {

@@ -6,7 +6,6 @@
 
 #include <imgui.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,19 +13,16 @@
 
 namespace ih::desktop {
 
-// The letters a font file has, from its own character map. Without a readable file it has none.
+// The letters of the 16-bit plane (all that ImGui keeps) a font file has, from its own character
+// map, read once: the file itself is not kept. Without a readable file it has none.
 class FontLetters {
  public:
   explicit FontLetters(const std::string& path);
-  ~FontLetters();
-  FontLetters(const FontLetters&) = delete;
-  FontLetters& operator=(const FontLetters&) = delete;
 
-  bool Has(char32_t c) const;
+  bool Has(char32_t c) const { return c < letters_.size() && letters_[c]; }
 
  private:
-  struct Face;
-  std::unique_ptr<Face> face_;
+  std::vector<bool> letters_;
 };
 
 // A line is laid out left to right, one letter after another: letters of a script written right

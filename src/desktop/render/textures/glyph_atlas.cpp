@@ -51,6 +51,8 @@ void GlyphAtlas::Build() {
   atlas_->GetTexDataAsAlpha8(&pixels, &width_, &height_);
   coverage_.assign(pixels, pixels + std::size_t(width_) * std::size_t(height_));
   atlas_->ClearTexData();
+  // The font file's bytes: the atlas is built anew when letters are added.
+  atlas_->ClearInputData();
 }
 
 // Characters beyond the 16-bit plane ImGui keeps map to U+FFFD, which the face lacks.
