@@ -7,7 +7,6 @@
 // axis-aligned box that encloses it once rotated, and spheres and capsules keep their round
 // shape, growing with the largest scale that applies to them. Capsules always stand upright.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,8 +41,9 @@ inline bool SameBits(const void* a, const void* b, std::size_t size) {
   return differ == 0;
 }
 
+// Bit for bit too (through memcpy, not std::bit_cast, which the browser build's library lacks).
 inline bool SameFloat(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  return SameBits(&a, &b, sizeof(float));
 }
 
 class Collider : public Component {
