@@ -176,21 +176,23 @@ void UiCache::DrawAgain(ImDrawData& data, const std::vector<PixelRect>& parts,
     glClear(GL_COLOR_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
-  std::vector<ImVec4> clips;
-  for (int l = 0; l < data.CmdListsCount; ++l)
-    for (const ImDrawCmd& command : data.CmdLists[l]->CmdBuffer) clips.push_back(command.ClipRect);
-  for (const PixelRect& part : drawn) {
-    std::size_t i = 0;
-    for (int l = 0; l < data.CmdListsCount; ++l)
-      for (ImDrawCmd& command : data.CmdLists[l]->CmdBuffer) {
-        const PixelRect narrowed = Intersect(ScissorOf(clips[i++], data, size_), part);
-        command.ClipRect = narrowed.Empty() ? ImVec4(0, 0, 0, 0) : ClipOf(narrowed, data);
+  // Each list's commands once for every part, narrowed to it, in one call: the lists' vertices
+  // go to the GL once, and the parts do not overlap, so each pixel still sees the commands in
+  // their order.
+  std::vector<ImVector<ImDrawCmd>> kept(std::size_t(data.CmdListsCount));
+  for (int l = 0; l < data.CmdListsCount; ++l) {
+    ImVector<ImDrawCmd>& commands = data.CmdLists[l]->CmdBuffer;
+    kept[std::size_t(l)].swap(commands);
+    for (const PixelRect& part : drawn)
+      for (ImDrawCmd command : kept[std::size_t(l)]) {
+        const PixelRect narrowed = Intersect(ScissorOf(command.ClipRect, data, size_), part);
+        if (narrowed.Empty() && !command.UserCallback) continue;
+        command.ClipRect = ClipOf(narrowed, data);
+        commands.push_back(command);
       }
-    draw();
   }
-  std::size_t i = 0;
-  for (int l = 0; l < data.CmdListsCount; ++l)
-    for (ImDrawCmd& command : data.CmdLists[l]->CmdBuffer) command.ClipRect = clips[i++];
+  draw();
+  for (int l = 0; l < data.CmdListsCount; ++l) data.CmdLists[l]->CmdBuffer.swap(kept[std::size_t(l)]);
 }
 
 void UiCache::PutOver(GLuint framebuffer, const UiTiles& tiles) {
