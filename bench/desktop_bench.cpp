@@ -87,8 +87,10 @@ std::unique_ptr<GameSession> StartSession() {
 
 std::unique_ptr<desktop::DesktopApp> OpenWindow(GameSession& session, std::string& error, int width = kWidth,
                                                 int height = kHeight,
-                                                const std::filesystem::path& painted = {}) {
+                                                const std::filesystem::path& painted = {},
+                                                bool keepUi = true) {
   desktop::DesktopOptions options;
+  options.keepUi = keepUi;
   options.paintedCache = painted;
   options.width = width;
   options.height = height;
@@ -394,6 +396,48 @@ BENCHMARK(BM_DesktopFrameAtSize)
     ->Args({2400, 1080})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// One player's game at the size of its first two arguments, alone in its process: the full gym
+// played in one window for 600 frames, a finger turning the view, the membership panel open for
+// the last 200; the third argument 1 keeps the UI as a picture, 0 draws it straight, for what
+// the picture costs and saves. A player's game opens one window and one game and keeps them; the
+// benchmark above opens two of each in turn, so its `peak_MB` holds what the first left behind.
+// Run each one alone for its peak (`--benchmark_filter=DesktopPlayAtSize/2400/1080/1`).
+void BM_DesktopPlayAtSize(benchmark::State& state) {
+  const auto width = int(state.range(0));
+  const auto height = int(state.range(1));
+  const bool keepUi = state.range(2) != 0;
+  WindowRun run;
+  std::string error;
+  for (auto _ : state) {
+    std::unique_ptr<GameSession> session = bench::OpenGym(true, error);
+    if (!session || !bench::FillGym(*session, error)) break;
+    std::unique_ptr<desktop::DesktopApp> app = OpenWindow(*session, error, width, height, {}, keepUi);
+    if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, kFacing, error)) break;
+    for (int frame = 0; frame < 600; ++frame) {
+      if (frame == 400) ShowMembershipPanel(*session, true);
+      run.finger = run.finger > 0.95f ? 0.55f : run.finger + 0.002f;
+      PushFinger(SDL_FINGERMOTION, run.finger, 0.5f);
+      TimedFrame(*app, run.game);
+      run.uiKept += app->UiFromPicture() ? 1 : 0;
+    }
+  }
+  if (run.game.wall.empty()) {
+    state.SkipWithError(("cannot play the gym: " + error).c_str());
+    return;
+  }
+  state.counters["median_ms"] = Percentile(run.game.wall, 0.5);
+  state.counters["p99_ms"] = Percentile(run.game.wall, 0.99);
+  state.counters["ui_kept"] = double(run.uiKept) / double(run.game.wall.size());
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+// The sizes of phones, a desktop and a tablet.
+void PlaySizes(benchmark::internal::Benchmark* benchmark) {
+  for (const auto& [width, height] :
+       {std::pair{640, 360}, {800, 360}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}})
+    for (const int keepUi : {1, 0}) benchmark->Args({width, height, keepUi});
+}
+BENCHMARK(BM_DesktopPlayAtSize)->Apply(PlaySizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From the menu's New game to the first game frame shown: the press, the loading frame, the
 // game scene's load and start, and its first frame drawn.

@@ -75,8 +75,10 @@ std::unique_ptr<DesktopApp> DesktopApp::Create(GameHandle game, const DesktopOpt
     return nullptr;
   }
   parts.imgui = std::make_unique<ImGuiLayer>(parts.window->Handle(), parts.window->Context());
-  parts.uiCache = std::make_unique<UiCache>();
-  if (std::string ignored; !parts.uiCache->Init(kGlesContext, ignored)) parts.uiCache.reset();
+  if (options.keepUi) {
+    parts.uiCache = std::make_unique<UiCache>();
+    if (std::string ignored; !parts.uiCache->Init(kGlesContext, ignored)) parts.uiCache.reset();
+  }
   // A scene load replaces the scene within the frame that asked for it; the frame as it stands
   // then (a new game's loading panel) is shown first.
   app->game_.world->SetBeforeSceneLoad([raw = app.get()] { raw->PresentLoadingFrame(); });

@@ -45,6 +45,9 @@ struct DesktopOptions {
   bool openLinks = true;  // the game's links open the browser; tests keep it shut
   // Where the textures the game paints are kept between runs; empty paints them every start.
   std::filesystem::path paintedCache;
+  // The UI kept as a picture between frames (4 bytes a window pixel, for far fewer pixels drawn
+  // each frame); off, it is drawn straight every frame, which benchmarks compare it with.
+  bool keepUi = true;
 };
 
 class DesktopApp {
