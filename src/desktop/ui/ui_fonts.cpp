@@ -58,6 +58,9 @@ void UiFonts::Add(ImFontAtlas& atlas, const char* path, std::vector<Sized>& into
 
 void UiFonts::Load(ImFontAtlas& atlas) {
   if (Loaded()) return;
+  // The atlas as tall as its letters need, not rounded up to a power of two: up to half of it
+  // would be texels never drawn, a megabyte on the GPU.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   if (const std::string problem = FontFileProblem(files_.bold); problem.empty()) {
     Add(atlas, files_.bold.c_str(), bold_, {24.0f, 48.0f, 96.0f});
   } else {
