@@ -142,6 +142,19 @@ TEST_F(UiCacheTest, TheKeptUiLooksAsTheUiDrawnStraightAsItHoldsStillAndAsPartsOf
   }
 }
 
+TEST_F(UiCacheTest, AWindowPastThePicturesBudgetHasItsUiDrawnStraight) {
+  UiCache small(long(kWidth) * long(kHeight) - 1);
+  std::string error;
+  ASSERT_TRUE(small.Init(false, error)) << error;
+  for (int frame = 0; frame < 3; ++frame) {
+    BuildUi({});
+    DrawScene();
+    small.Draw(*imgui_->Built(), {kWidth, kHeight}, [this] { imgui_->Render(); });
+    EXPECT_FALSE(small.LastFromPicture());
+    EXPECT_EQ(LargestDifference(ReadFramebuffer(kWidth, kHeight), Straight({})), 0);
+  }
+}
+
 TEST_F(UiCacheTest, AfterTheFontsAreRebuiltNothingIsPutFromTheOldPicture) {
   Kept({});
   bool fromPicture = false;

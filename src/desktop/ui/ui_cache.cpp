@@ -111,6 +111,11 @@ void UiCache::Draw(ImDrawData& data, glm::ivec2 size, const std::function<void()
   fromPicture_ = false;
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  if (long(size.x) * long(size.y) > mostPixels_) {
+    Release();  // a window grown past the budget gives its picture back
+    draw();
+    return;
+  }
   UiTiles tiles = UiTiles::Of(data, size);
   if (tiles.Empty()) {
     lastTiles_ = std::move(tiles);

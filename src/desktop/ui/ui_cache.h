@@ -27,7 +27,13 @@ namespace ih::desktop {
 
 class UiCache {
  public:
-  UiCache() = default;
+  // The picture is 4 bytes a window pixel. It is kept for windows of up to a phone's 2400x1080
+  // pixels, where it makes frames about a quarter faster for 10 MB; past that (a tablet's
+  // 2048x1536 is 12.6 MB) the game's memory would go beyond its budget of 150 MB on the software
+  // renderer, and the UI is drawn straight, as it would be without a picture.
+  static constexpr long kMostPicturePixels = 2400L * 1080L;
+
+  explicit UiCache(long mostPixels = kMostPicturePixels) : mostPixels_(mostPixels) {}
   ~UiCache();
   UiCache(const UiCache&) = delete;
   UiCache& operator=(const UiCache&) = delete;
@@ -64,6 +70,7 @@ class UiCache {
   UiTiles lastTiles_;               // what the last frame showed, however it was drawn
   std::vector<PixelRect> putOver_;  // the covered tiles the corners hold
   bool fromPicture_ = false;
+  long mostPixels_;
 };
 
 }  // namespace ih::desktop
