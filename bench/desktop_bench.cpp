@@ -431,10 +431,12 @@ void BM_DesktopPlayAtSize(benchmark::State& state) {
   state.counters["ui_kept"] = double(run.uiKept) / double(run.game.wall.size());
   state.counters["peak_MB"] = PeakMegabytes();
 }
-// The sizes of phones, a desktop and a tablet.
+// The sizes the layout test knows: phones, a desktop's, a tablet's and two smaller windows.
 void PlaySizes(benchmark::internal::Benchmark* benchmark) {
-  for (const auto& [width, height] :
-       {std::pair{640, 360}, {800, 360}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}})
+  constexpr std::pair<int, int> kSizes[] = {{640, 360},   {800, 480},   {960, 540},   {1280, 720},
+                                            {1334, 750},  {1600, 720},  {1920, 1080}, {2340, 1080},
+                                            {2400, 1080}, {2048, 1536}, {480, 270},   {320, 240}};
+  for (const auto& [width, height] : kSizes)
     for (const int keepUi : {1, 0}) benchmark->Args({width, height, keepUi});
 }
 BENCHMARK(BM_DesktopPlayAtSize)->Apply(PlaySizes)->Unit(benchmark::kMillisecond)->Iterations(1);
