@@ -141,15 +141,23 @@ struct FrameTimes {
   double processor = 0.0;    // milliseconds in all
 };
 
-// A frame, finished on the GPU before the clock stops.
-void TimedFrame(desktop::DesktopApp& app, FrameTimes& times) {
+// Times `frame`, which finishes its work on the GPU before it returns.
+template <typename Frame>
+void Timed(FrameTimes& times, Frame frame) {
   const double processor = ProcessorMilliseconds();
   const auto start = std::chrono::steady_clock::now();
-  app.RunFrame();
-  glFinish();
+  frame();
   times.wall.push_back(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   times.processor += ProcessorMilliseconds() - processor;
+}
+
+// A frame, finished on the GPU before the clock stops.
+void TimedFrame(desktop::DesktopApp& app, FrameTimes& times) {
+  Timed(times, [&app] {
+    app.RunFrame();
+    glFinish();
+  });
 }
 
 // The game frames and the reference frames of one window, and what the game frames drew.
@@ -189,12 +197,17 @@ bool Prepare(GameSession& session, desktop::DesktopApp& app, const std::string& 
 }
 
 // One game frame and one reference frame.
-void FramePair(GameSession& session, desktop::DesktopApp& app, WindowRun& run) {
-  World& world = session.GetWorld();
+// One game frame, the finger a little further across the view.
+void GameFrame(desktop::DesktopApp& app, WindowRun& run) {
   run.finger = run.finger > 0.95f ? 0.55f : run.finger + 0.002f;
   PushFinger(SDL_FINGERMOTION, run.finger, 0.5f);
   TimedFrame(app, run.game);
   run.uiKept += app.UiFromPicture() ? 1 : 0;
+}
+
+void FramePair(GameSession& session, desktop::DesktopApp& app, WindowRun& run) {
+  World& world = session.GetWorld();
+  GameFrame(app, run);
   run.scene.drawCalls = std::max(run.scene.drawCalls, app.SceneStats().drawCalls);
   run.scene.triangles = std::max(run.scene.triangles, app.SceneStats().triangles);
   run.ui = app.UiStats();
@@ -278,17 +291,14 @@ std::filesystem::path PaintedFolder(bool kept) {
 // A frame of nothing but a cleared picture shown: the floor the GL stack itself costs at this
 // size, which every other frame's figure is divided by.
 void ClearAndSwapFrame(int width, int height, FrameTimes& times) {
-  const double processor = ProcessorMilliseconds();
-  const auto start = std::chrono::steady_clock::now();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
-  glFinish();
-  times.wall.push_back(
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  times.processor += ProcessorMilliseconds() - processor;
+  Timed(times, [width, height] {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    glFinish();
+  });
 }
 
 // One view of a gym: its frames, each followed by a reference frame and a clear-and-swap frame,
@@ -416,10 +426,7 @@ void BM_DesktopPlayAtSize(benchmark::State& state) {
     if (!app || !Prepare(*session, *app, kFromTheStartOfTheGym, kFacing, error)) break;
     for (int frame = 0; frame < 600; ++frame) {
       if (frame == 400) ShowMembershipPanel(*session, true);
-      run.finger = run.finger > 0.95f ? 0.55f : run.finger + 0.002f;
-      PushFinger(SDL_FINGERMOTION, run.finger, 0.5f);
-      TimedFrame(*app, run.game);
-      run.uiKept += app->UiFromPicture() ? 1 : 0;
+      GameFrame(*app, run);
     }
   }
   if (run.game.wall.empty()) {

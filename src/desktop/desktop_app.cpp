@@ -213,12 +213,8 @@ void DesktopApp::Redraw() {
   // ImGui sizes some windows in their first frame and shows them from the second.
   const float seconds = options_.fixedFrameTime.value_or(kFirstFrameTime);
   DrawUi(seconds, false);
-  // Shown twice, so the picture ends as the player's frames do, with the UI put from the
-  // picture it was kept in.
-  for (int shown = 0; shown < 2; ++shown) {
-    DrawUi(seconds, false);
-    Present();
-  }
+  DrawUi(seconds, false);
+  Present();
 }
 
 void DesktopApp::Present() {

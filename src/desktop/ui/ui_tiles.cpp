@@ -126,9 +126,11 @@ UiTiles UiTiles::Of(const ImDrawData& data, glm::ivec2 size) {
       }
     }
   }
-  tiles.covered_ =
-      long(std::count_if(tiles.prints_.begin(), tiles.prints_.end(), [](auto p) { return p != 0; }));
   return tiles;
+}
+
+bool UiTiles::Empty() const {
+  return std::none_of(prints_.begin(), prints_.end(), [](std::uint64_t print) { return print != 0; });
 }
 
 long UiTiles::CoveredArea() const {

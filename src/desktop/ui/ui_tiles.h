@@ -43,13 +43,12 @@ class UiTiles {
   static UiTiles Of(const ImDrawData& data, glm::ivec2 size);
 
   glm::ivec2 Size() const { return size_; }
-  bool Empty() const { return covered_ == 0; }
+  bool Empty() const;
   // The area of the tiles anything reaches.
   long CoveredArea() const;
   std::vector<PixelRect> Covered() const;
   // The tiles whose fingerprints differ from `other`'s, which is the same size.
   std::vector<PixelRect> Differing(const UiTiles& other) const;
-  bool operator==(const UiTiles&) const = default;
 
  private:
   template <typename Marked>
@@ -59,7 +58,6 @@ class UiTiles {
   glm::ivec2 size_{0};
   int columns_ = 0;
   int rows_ = 0;
-  long covered_ = 0;
   std::vector<std::uint64_t> prints_;  // row by row; 0 where nothing reaches
 };
 
